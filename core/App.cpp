@@ -1,0 +1,68 @@
+#include "core/App.h"
+
+#include "core/ServiceAddresses.h"
+#include "core/ctUtils.h"
+#include "core/vfp.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+App* theApp = nullptr;
+}
+
+App::App() : cBaseURL(ServiceAddresses::AddOnWordService()) {
+    Q_ASSERT(!theApp);
+    theApp = this;
+}
+
+App::~App() {
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+App& App::instance() {
+    Q_ASSERT(theApp);
+    return *theApp;
+}
+
+bool App::exists() { return theApp != nullptr; }
+
+void App::Event_Open() {
+    Setup();
+    OpenDatabase();
+    if (QuitRequested())
+        return;
+    LoadBrandingFile();
+    if (mainWindowFactory_)
+        mainWindowFactory_();
+}
+
+void App::Setup() {
+    oCTUtils = std::make_unique<ctUtils>();
+    oVFP = std::make_unique<vfp>();
+}
+
+void App::Sleep(int milliseconds) {
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+QString App::DatabasePath() {
+    return QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.rsd"));
+}
+
+void App::LoadBrandingFile() {
+    QFile file(QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.branding")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream lines(&file);
+    while (!lines.atEnd()) {
+        const QString line = lines.readLine();
+        if (!line.isEmpty())
+            LoadConfigParams(line);
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Database.h"
+#include "platform/Application.h"
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <QString>
+#include <QVariantList>
+
+class ctUtils;
+class vfp;
+
+// The application object: exists once per run, from start-up to the end. It owns the database
+// connection, the two utility objects and the branding parameters, and its open event sets up,
+// opens the database and shows the main window. Reached everywhere through App::instance().
+class App : public platform::Application {
+public:
+    App();
+    ~App() override;
+
+    static App& instance();
+    static bool exists();
+
+    // --- properties
+    QString cAppBrandName;
+    QString cBaseURL;
+    QString cGoDaddyResellerAccount;
+    QString cGoDaddyResellerURL;
+    std::array<QString, 8> cLinkText; // cLinkText1 ... cLinkText8 at index 0 ... 7
+    std::array<QString, 8> cLinkURL;  // cLinkURL1 ... cLinkURL8 at index 0 ... 7
+    const int nLatestDBVersion = 3;
+    std::unique_ptr<ctUtils> oCTUtils;
+    std::unique_ptr<Database> oDB;
+    std::unique_ptr<vfp> oVFP;
+
+    // --- operations
+    static QString BooleanTo01(bool value);
+    static QString CleanString(const QString& text, const QString& classes);
+    void DownloadAddOnWords(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    QString GetSetting(const QString& name, const QString& defaultValue);
+    void LoadConfigParams(const QString& line);
+    static QString MessageBox(const QString& message, const QString& buttons, const QString& title);
+    void OpenDatabase();
+    bool SaveSetting(const QString& name, const QString& value);
+    void Setup();
+    static void Sleep(int milliseconds);
+    bool SPTExecute(const QString& statements, const QVariantList& values = {});
+    std::shared_ptr<RecordSet> SPTSelect(const QString& query, const QVariantList& values = {});
+    static int StringLength(const QString& text, const QString& fontName, int pointSize);
+
+    // The path of the database file: "Vantrel.rsd" directly in the application-data folder.
+    static QString DatabasePath();
+    // Reads the optional branding file "Vantrel.branding" of the application-data folder, one
+    // branding line per text line.
+    void LoadBrandingFile();
+    // How the open event shows the main window; the program sets it before Run().
+    void SetMainWindowFactory(std::function<void()> factory) { mainWindowFactory_ = std::move(factory); }
+
+protected:
+    void Event_Open() override;
+    int InsertAddOnCategory(const QString& name);
+    bool InsertAddOnPair(const QString& record);
+
+private:
+    void CreateDatabaseFile();
+    void DBUpdate();
+    bool DBUpdate2(int fromVersion);
+    bool upgradeToVersion2();
+    bool upgradeToVersion3();
+    void failCreation(const QString& message);
+
+    std::function<void()> mainWindowFactory_;
+};

@@ -1,0 +1,270 @@
+#include "core/Database.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        sqlite3_bind_null(statement, index);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qint64>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        return {};
+    }
+}
+
+bool onlyWhiteSpace(const char* text) {
+    for (; *text; ++text)
+        if (!isspace(static_cast<unsigned char>(*text)) && *text != ';')
+            return false;
+    return true;
+}
+
+} // namespace
+
+Database::Database() = default;
+
+Database::~Database() { Close(); }
+
+SqlStatus Database::lastError() const {
+    if (!db_)
+        return {SQLITE_MISUSE, QStringLiteral("The database is not connected.")};
+    const int code = sqlite3_errcode(db_);
+    return {code == SQLITE_OK ? SQLITE_ERROR : code, QString::fromUtf8(sqlite3_errmsg(db_))};
+}
+
+SqlStatus Database::raw(const char* sql) {
+    char* message = nullptr;
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    SqlStatus status;
+    if (code != SQLITE_OK) {
+        status = {code, QString::fromUtf8(message ? message : sqlite3_errstr(code))};
+    }
+    sqlite3_free(message);
+    return status;
+}
+
+SqlStatus Database::open(int flags, int timeoutSeconds) {
+    Close();
+    const QByteArray path = path_.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+        SqlStatus status = lastError();
+        Close();
+        return status;
+    }
+    SqlStatus status = configure(timeoutSeconds);
+    if (!status.ok())
+        Close();
+    return status;
+}
+
+SqlStatus Database::configure(int timeoutSeconds) {
+    sqlite3_extended_result_codes(db_, 0);
+    sqlite3_busy_timeout(db_, timeoutSeconds * 1000);
+    // Reading the schema is what tells a database from any other file.
+    SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
+    if (status.ok())
+        status = raw("PRAGMA journal_mode=WAL;");
+    if (status.ok())
+        status = raw("PRAGMA synchronous=NORMAL;");
+    return status;
+}
+
+SqlStatus Database::CreateFile() {
+    if (QFile::exists(path_))
+        return {SQLITE_CANTOPEN, QStringLiteral("The file exists already.")};
+    return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 10);
+}
+
+SqlStatus Database::Connect(int timeoutSeconds) {
+    return open(SQLITE_OPEN_READWRITE, timeoutSeconds);
+}
+
+void Database::Close() {
+    for (auto& [text, statement] : statementCache_)
+        sqlite3_finalize(statement);
+    statementCache_.clear();
+    if (db_)
+        sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& cached) {
+    cached = false;
+    if (auto found = statementCache_.find(sql); found != statementCache_.end()) {
+        *statement = found->second;
+        cached = true;
+        return {};
+    }
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), statement, &tail) != SQLITE_OK)
+        return lastError();
+    if (*statement && tail && onlyWhiteSpace(tail)) {
+        statementCache_.emplace(sql, *statement);
+        cached = true;
+    }
+    return {};
+}
+
+SqlStatus Database::runStatements(const QString& sql, const QVariantList& values) {
+    int nextValue = 0;
+    auto bindAndStep = [&](sqlite3_stmt* statement) -> SqlStatus {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        const int count = sqlite3_bind_parameter_count(statement);
+        for (int i = 1; i <= count && nextValue < values.size(); ++i)
+            bindValue(statement, i, values[nextValue++]);
+        int code;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        SqlStatus status;
+        if (code != SQLITE_DONE)
+            status = lastError();
+        sqlite3_reset(statement);
+        return status;
+    };
+
+    sqlite3_stmt* single = nullptr;
+    bool cached = false;
+    if (SqlStatus status = prepare(sql, &single, cached); !status.ok())
+        return status;
+    if (cached)
+        return bindAndStep(single);
+    if (single)
+        sqlite3_finalize(single);
+
+    // Several statements: prepare and run them one after another.
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    while (next && *next) {
+        sqlite3_stmt* statement = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db_, next, -1, &statement, &tail) != SQLITE_OK)
+            return lastError();
+        next = tail;
+        if (!statement)
+            continue; // white space or a lone ";"
+        SqlStatus status = bindAndStep(statement);
+        sqlite3_finalize(statement);
+        if (!status.ok())
+            return status;
+    }
+    return {};
+}
+
+SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
+    if (!db_)
+        return lastError();
+    if (SqlStatus status = raw("SAVEPOINT execute;"); !status.ok())
+        return status;
+    SqlStatus status = runStatements(sql, values);
+    if (status.ok()) {
+        status = raw("RELEASE execute;");
+        if (status.ok())
+            return status;
+    }
+    raw("ROLLBACK TO execute;");
+    raw("RELEASE execute;");
+    return status;
+}
+
+Database::QueryResult Database::Select(const QString& sql, const QVariantList& values) {
+    if (!db_)
+        return {lastError(), std::nullopt};
+    sqlite3_stmt* statement = nullptr;
+    bool cached = false;
+    if (SqlStatus status = prepare(sql, &statement, cached); !status.ok())
+        return {status, std::nullopt};
+    if (!statement)
+        return {{SQLITE_MISUSE, QStringLiteral("Not a query.")}, std::nullopt};
+
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count && i <= values.size(); ++i)
+        bindValue(statement, i, values[i - 1]);
+
+    QStringList columns;
+    const int columnCount = sqlite3_column_count(statement);
+    for (int c = 0; c < columnCount; ++c)
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+
+    std::vector<QVariantList> rows;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(columnCount);
+        for (int c = 0; c < columnCount; ++c)
+            row.append(columnValue(statement, c));
+        rows.push_back(std::move(row));
+    }
+    SqlStatus status;
+    if (code != SQLITE_DONE)
+        status = lastError();
+    sqlite3_reset(statement);
+    if (!cached)
+        sqlite3_finalize(statement);
+    if (!status.ok())
+        return {status, std::nullopt};
+    return {status, RecordSet(std::move(columns), std::move(rows))};
+}
+
+SqlStatus Database::BeginTransaction() { return db_ ? raw("BEGIN;") : lastError(); }
+
+SqlStatus Database::Commit() {
+    if (!db_)
+        return lastError();
+    return InTransaction() ? raw("COMMIT;") : SqlStatus{};
+}
+
+void Database::Rollback() {
+    if (db_ && InTransaction())
+        raw("ROLLBACK;");
+}
+
+bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+QStringList Database::TableColumns(const QString& table) {
+    QStringList columns;
+    QueryResult result = Select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    if (!result.records)
+        return columns;
+    for (RecordSet& records = *result.records; !records.AtEnd(); records.MoveNext())
+        columns.append(records.Text(1));
+    return columns;
+}

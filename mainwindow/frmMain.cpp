@@ -1,0 +1,114 @@
+#include "mainwindow/frmMain.h"
+
+#include "core/App.h"
+#include "core/ServiceAddresses.h"
+#include "mainwindow/MenuBar1.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/EdgeLocks.h"
+#include "platform/HttpClient.h"
+#include "ui_frmMain.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+#include <QUrl>
+
+namespace {
+frmMain* theWindow = nullptr;
+}
+
+frmMain& frmMain::instance() {
+    if (!theWindow) {
+        theWindow = new frmMain();
+        theWindow->show();
+        theWindow->Event_Open();
+    }
+    return *theWindow;
+}
+
+bool frmMain::exists() { return theWindow != nullptr; }
+
+void frmMain::destroyInstance() {
+    delete theWindow;
+    theWindow = nullptr;
+}
+
+frmMain::frmMain() : cURLBase(ServiceAddresses::AvailabilityService()), ui(std::make_unique<Ui::frmMain>()) {
+    Layout();
+    CreateControls();
+}
+
+frmMain::~frmMain() {
+    // The menu bar is kept for the whole run; the window only shows it.
+    if (menuBar() == &MenuBar1::instance())
+        MenuBar1::instance().setParent(nullptr);
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+void frmMain::Layout() {
+    setMenuBar(&MenuBar1::instance());
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void frmMain::CreateControls() {
+    ui->setupUi(this);
+    setMenuBar(&MenuBar1::instance()); // setupUi leaves the bar alone, but keep it explicit
+    ui->contentArea->setMinimumSize(0, 0);
+    resize(837, 600 + menuBar()->sizeHint().height());
+    platform::EdgeLocks::Attach(ui->contentArea);
+
+    connect(ui->cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Action);
+    // Escape is the window's cancel key: it presses "Close".
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, ui->cmdClose, &QPushButton::click);
+
+    for (QLabel* label : {ui->lblHearFromYou1, ui->lblHearFromYou2}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+}
+
+QTabWidget* frmMain::TabPanel1() const { return ui->TabPanel1; }
+QLabel* frmMain::lblHearFromYou1() const { return ui->lblHearFromYou1; }
+QLabel* frmMain::lblHearFromYou2() const { return ui->lblHearFromYou2; }
+QLabel* frmMain::lblCopyright() const { return ui->lblCopyright; }
+QPushButton* frmMain::cmdClose() const { return ui->cmdClose; }
+
+void frmMain::Event_Open() {
+    FirstRun();
+    App::instance().DownloadAddOnWords();
+}
+
+void frmMain::FirstRun() {
+    const auto count = App::instance().SPTSelect(QStringLiteral("SELECT COUNT(*) AS nCount FROM tDomainLists"));
+    if (!count || count->Integer(QStringLiteral("nCount")) != 0)
+        return;
+    const platform::Answer answer = platform::AskQuestion(
+        QStringLiteral("This appears to be a new install - do you want to start by adding a new Domain Name list now?"),
+        QStringLiteral("Please confirm"), platform::QuestionButtons::YesNo);
+    if (answer == platform::Answer::Yes)
+        ui->TabPanel1->setCurrentIndex(2);
+}
+
+void frmMain::cmdClose_Action() { close(); }
+
+void frmMain::closeEvent(QCloseEvent* event) { event->accept(); }
+
+void frmMain::openContactPage() {
+    platform::DesktopServices().OpenUrl(QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
+}
+
+// A press on either contact label opens the contact page; the press is claimed, so the label
+// sees no release for it.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == ui->lblHearFromYou1 || watched == ui->lblHearFromYou2) &&
+        event->type() == QEvent::MouseButtonPress) {
+        openContactPage();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,32 @@
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+
+namespace platform {
+namespace {
+
+class QtDesktop final : public Desktop {
+public:
+    void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    QString ClipboardText() const override { return QGuiApplication::clipboard()->text(); }
+    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    bool OpenFile(const QString& path) override {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    void Beep() override { QApplication::beep(); }
+};
+
+Desktop* installed = nullptr;
+
+} // namespace
+
+Desktop& DesktopServices() {
+    static QtDesktop qtDesktop;
+    return installed ? *installed : qtDesktop;
+}
+
+void SetDesktopServices(Desktop* services) { installed = services; }
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+DialogResponder& installedResponder() {
+    static DialogResponder responder;
+    return responder;
+}
+
+QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
+    switch (icon) {
+    case DialogRequest::Icon::Note: return QMessageBox::Information;
+    case DialogRequest::Icon::Caution: return QMessageBox::Warning;
+    case DialogRequest::Icon::Question: return QMessageBox::Question;
+    case DialogRequest::Icon::Stop: return QMessageBox::Critical;
+    case DialogRequest::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int showWithQt(const DialogRequest& request) {
+    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QPushButton*> buttons;
+    for (const QString& caption : request.buttons)
+        buttons.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
+        box.setDefaultButton(buttons[request.defaultButton]);
+    if (request.escapeButton >= 0 && request.escapeButton < buttons.size())
+        box.setEscapeButton(buttons[request.escapeButton]);
+    box.exec();
+    return buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+}
+
+} // namespace
+
+int ShowDialog(const DialogRequest& request) {
+    if (installedResponder())
+        return installedResponder()(request);
+    return showWithQt(request);
+}
+
+void SetDialogResponder(DialogResponder responder) { installedResponder() = std::move(responder); }
+
+void Alert(const QString& text) {
+    DialogRequest request;
+    request.icon = DialogRequest::Icon::Note;
+    request.text = text;
+    request.buttons = {QStringLiteral("OK")};
+    request.escapeButton = 0;
+    ShowDialog(request);
+}
+
+Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,
+                   DialogRequest::Icon icon) {
+    DialogRequest request;
+    request.icon = icon;
+    request.title = title;
+    request.text = text;
+    QList<Answer> answers;
+    switch (buttons) {
+    case QuestionButtons::YesNo:
+        request.buttons = {QStringLiteral("Yes"), QStringLiteral("No")};
+        answers = {Answer::Yes, Answer::No};
+        break;
+    case QuestionButtons::YesNoCancel:
+        request.buttons = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
+        answers = {Answer::Yes, Answer::No, Answer::Cancel};
+        request.escapeButton = 2;
+        break;
+    case QuestionButtons::OkCancel:
+        request.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
+        answers = {Answer::Ok, Answer::Cancel};
+        request.escapeButton = 1;
+        break;
+    }
+    const int chosen = ShowDialog(request);
+    return chosen >= 0 && chosen < answers.size() ? answers[chosen] : Answer::None;
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Every modal question and alert of the program goes through here, so that tests can answer
+// them. A request names its buttons by caption, in the order the dialog shows them.
+struct DialogRequest {
+    enum class Icon { None, Note, Caution, Question, Stop };
+    Icon icon = Icon::None;
+    QString title;
+    QString text;
+    QStringList buttons;
+    int defaultButton = 0;  // index into buttons, -1 for none
+    int escapeButton = -1;  // index that Escape presses, -1 for none
+};
+
+// Returns the index of the button chosen, or -1 when the dialog closed without one.
+using DialogResponder = std::function<int(const DialogRequest&)>;
+
+// Shows the dialog through the installed responder, or through Qt when none is installed.
+int ShowDialog(const DialogRequest& request);
+
+// Installs a responder (tests); an empty function restores the real dialogs.
+void SetDialogResponder(DialogResponder responder);
+
+// A modal alert with one "OK" button.
+void Alert(const QString& text);
+
+enum class Answer { None, Yes, No, Cancel, Ok };
+enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
+
+// A modal question with the toolkit's standard buttons; Answer::None when closed without one.
+Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,
+                   DialogRequest::Icon icon = DialogRequest::Icon::Question);
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/EventLoop.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+void YieldToEventLoop() { QCoreApplication::processEvents(); }
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/HttpClient.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace platform {
+namespace {
+
+QByteArray encodeForm(const HttpClient::FormFields& fields) {
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+} // namespace
+
+QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
+    lastStatus_ = 0;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+
+    QNetworkReply* reply = manager.post(request, encodeForm(fields_));
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeout);
+    if (!reply->isFinished())
+        loop.exec();
+
+    QString body;
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError) {
+        lastStatus_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        body = QString::fromUtf8(reply->readAll());
+    } else if (reply->isFinished()) {
+        // An error page still has a body; callers judge the text, not the status.
+        lastStatus_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (lastStatus_ != 0)
+            body = QString::fromUtf8(reply->readAll());
+    } else {
+        reply->abort();
+    }
+    delete reply;
+    return body;
+}
+
+} // namespace platform

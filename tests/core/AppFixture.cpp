@@ -1,0 +1,42 @@
+#include "tests/core/AppFixture.h"
+
+#include <QFile>
+
+void RemoveDatabaseFile() {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(App::DatabasePath() + suffix);
+}
+
+void AppFixture::SetUp() {
+    RemoveDatabaseFile();
+    app = std::make_unique<App>();
+}
+
+void AppFixture::TearDown() {
+    app.reset();
+    RemoveDatabaseFile();
+}
+
+void AppFixture::Open() {
+    app->Setup();
+    app->OpenDatabase();
+}
+
+void AppFixture::CloseDatabase() {
+    if (app->oDB)
+        app->oDB->Close();
+}
+
+QStringList AppFixture::Column(const QString& query, const QVariantList& values) {
+    QStringList texts;
+    auto records = app->SPTSelect(query, values);
+    EXPECT_TRUE(records) << query.toStdString();
+    for (; records && !records->AtEnd(); records->MoveNext())
+        texts.append(records->Text(1));
+    return texts;
+}
+
+qint64 AppFixture::Count(const QString& table) {
+    auto records = app->SPTSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    return records ? records->Integer(1) : -1;
+}

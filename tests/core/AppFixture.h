@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/App.h"
+#include "tests/support/DialogRecorder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh App for each test with the database file removed first; dialogs are answered and
+// recorded. Open() runs the start-up steps that come before the main window.
+class AppFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Setup and OpenDatabase, as the open event runs them.
+    void Open();
+    // Closes the connection, so that the file can be changed behind the program's back.
+    void CloseDatabase();
+    // Rows of a one-column query, as text.
+    QStringList Column(const QString& query, const QVariantList& values = {});
+    qint64 Count(const QString& table);
+
+    std::unique_ptr<App> app;
+    DialogRecorder dialogs;
+};
+
+// Removes the database file and its companions from the data folder.
+void RemoveDatabaseFile();

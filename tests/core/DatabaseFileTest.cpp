@@ -1,0 +1,200 @@
+// Creating, opening and upgrading "Vantrel.rsd".
+#include "tests/core/AppFixture.h"
+
+#include "core/DatabaseSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Builds a file as an earlier version of the program left it, behind the program's back.
+void MakeFile(const QStringList& statements) {
+    Database db;
+    db.SetFile(App::DatabasePath());
+    ASSERT_TRUE(db.CreateFile().ok());
+    for (const QString& statement : statements)
+        ASSERT_TRUE(db.Execute(statement).ok()) << statement.toStdString();
+}
+
+QStringList Version1File() { return {DatabaseSchema::SchemaBatch(), DatabaseSchema::SeedBatch()}; }
+
+QStringList Version2File() {
+    return Version1File() + QStringList{
+        "CREATE TABLE tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)",
+        "INSERT INTO tCategories (cName) VALUES ('Default')",
+        "ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER",
+        "UPDATE tAddOnWords SET CategoryID = 1",
+        "INSERT INTO tCategories (cName) VALUES ('Sports')",
+        "INSERT INTO tDomainLists (cListName, tCreate) VALUES ('shoes', DATETIME())",
+        "INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, nComStatus) VALUES (1, 'shoes', 1, 2)",
+        "INSERT INTO tSettings (cName, cValue) VALUES ('DBVERSION', '2')",
+    };
+}
+
+} // namespace
+
+class DatabaseFileTest : public AppFixture {
+protected:
+    QString Setting(const QString& key) { return app->GetSetting(key, QStringLiteral("<missing>")); }
+    bool HasColumn(const QString& table, const QString& column) {
+        return app->oDB->TableColumns(table).contains(column, Qt::CaseInsensitive);
+    }
+    void ExpectVersion3Schema() {
+        EXPECT_EQ(Setting("DBVersion"), "3");
+        EXPECT_TRUE(HasColumn("tAddOnWords", "CategoryID"));
+        EXPECT_TRUE(HasColumn("tDomainLists", "cListKeyword"));
+        EXPECT_TRUE(HasColumn("tDomainNames", "cDomainNameWithSpaces"));
+        EXPECT_EQ(Column("SELECT cName FROM tCategories WHERE CategoryID = 1"), QStringList{"Default"});
+        EXPECT_TRUE(app->oDB->TableColumns("tRegionalWords").isEmpty());
+    }
+};
+
+TEST_F(DatabaseFileTest, FirstStartCreatesSeedsAndUpgradesTheFile) {
+    Open();
+    ASSERT_FALSE(app->QuitRequested());
+    EXPECT_TRUE(QFile::exists(QDir(QString::fromUtf8(qgetenv("XDG_DATA_HOME"))).filePath("Vantrel.rsd")));
+    EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
+    ExpectVersion3Schema();
+
+    EXPECT_EQ(Count("tAddOnWords"), 19);
+    EXPECT_EQ(Count("tKeyboardAdjacent"), 26);
+    EXPECT_EQ(Count("tStatuses"), 5);
+    EXPECT_EQ(Count("tCategories"), 1);
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM tAddOnWords WHERE CategoryID = 1"), QStringList{"19"});
+    EXPECT_EQ(Column("SELECT cWord || lPrefix || lSuffix || lInactive FROM tAddOnWords WHERE ID IN (7, 12, 19) ORDER BY ID"),
+              (QStringList{"packages011", "halfprice110", "4less010"}));
+    EXPECT_EQ(Column("SELECT cLetter || ':' || cAdjacent FROM tKeyboardAdjacent WHERE ID IN (1, 15, 26) ORDER BY ID"),
+              (QStringList{"a:qwsxz", "o:i90plk", "z:asx"}));
+    EXPECT_EQ(Column("SELECT cStatus FROM tStatuses WHERE ID = 4"), QStringList{"Checked/Available/On List"});
+    EXPECT_EQ(Column("SELECT cName FROM tSettings"), QStringList{"DBVERSION"});
+}
+
+TEST_F(DatabaseFileTest, DeclaredColumnsAreThoseOfTheSchema) {
+    Open();
+    EXPECT_EQ(app->oDB->TableColumns("tDomainNames"),
+              (QStringList{"ID", "DomainListID", "cDomainName", "lSelected", "nComStatus", "nNetStatus", "nOrgStatus",
+                           "nInfoStatus", "nMeStatus", "nBizStatus", "nUsStatus", "nMobiStatus",
+                           "cDomainNameWithSpaces"}));
+    EXPECT_EQ(app->oDB->TableColumns("tSettings"), (QStringList{"cName", "cValue", "PK"}));
+}
+
+TEST_F(DatabaseFileTest, Version1FileIsUpgradedToVersion3) {
+    MakeFile(Version1File() + QStringList{"INSERT INTO tDomainLists (cListName) VALUES ('garden tools')"});
+    Open();
+    ExpectVersion3Schema();
+    EXPECT_EQ(Count("tCategories"), 1);
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"garden tools"});
+}
+
+TEST_F(DatabaseFileTest, Version2FileRunsOnlyTheVersion3StepsAndKeepsItsRows) {
+    MakeFile(Version2File());
+    Open();
+    ExpectVersion3Schema();
+    EXPECT_EQ(Column("SELECT cName FROM tCategories ORDER BY CategoryID"), (QStringList{"Default", "Sports"}));
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"shoes"});
+    EXPECT_EQ(Column("SELECT cDomainName || nComStatus FROM tDomainNames"), QStringList{"shoes2"});
+}
+
+TEST_F(DatabaseFileTest, Version3FileIsLeftAlone) {
+    MakeFile(Version2File());
+    Open();
+    app->SPTExecute("UPDATE tDomainLists SET cListKeyword = 'boots'");
+    app.reset();
+    app = std::make_unique<App>();
+    Open();
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"boots"});
+    EXPECT_EQ(Count("tCategories"), 2);
+}
+
+TEST_F(DatabaseFileTest, VersionThatIsNotANumberRunsEveryStep) {
+    MakeFile(Version1File() + QStringList{"INSERT INTO tSettings (cName, cValue) VALUES ('DBVERSION', 'three')"});
+    Open();
+    ExpectVersion3Schema();
+}
+
+TEST_F(DatabaseFileTest, FailedUpgradeChangesNothingAndCompletesOnTheNextStart) {
+    // Without tDomainNames the version-3 column addition fails.
+    MakeFile(Version1File() + QStringList{"DROP TABLE tDomainNames"});
+    Open();
+    ASSERT_FALSE(app->QuitRequested());
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_TRUE(dialogs.Texts()[0].contains("no such table")) << dialogs.Texts()[0].toStdString();
+    EXPECT_EQ(Setting("DBVersion"), "1");
+    EXPECT_TRUE(app->oDB->TableColumns("tCategories").isEmpty());
+    EXPECT_FALSE(HasColumn("tAddOnWords", "CategoryID"));
+
+    app->oDB->Execute("create table tDomainNames (ID integer, DomainListID integer, cDomainName TEXT, "
+                      "lSelected Boolean, PRIMARY KEY(ID))");
+    app.reset();
+    app = std::make_unique<App>();
+    Open();
+    ExpectVersion3Schema();
+    EXPECT_EQ(Count("tCategories"), 1);
+}
+
+TEST_F(DatabaseFileTest, UpgradeInterruptedByAnEarlierProgramIsCompleted) {
+    // An earlier program committed every step on its own: this file stopped after the
+    // version-2 column addition, with "DBVersion" still "1".
+    MakeFile(Version1File() + QStringList{
+                                  "CREATE TABLE tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)",
+                                  "INSERT INTO tCategories (cName) VALUES ('Default')",
+                                  "ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER",
+                                  "INSERT INTO tDomainLists (cListName) VALUES ('pets')",
+                              });
+    Open();
+    EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
+    ExpectVersion3Schema();
+    EXPECT_EQ(Count("tCategories"), 1);
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM tAddOnWords WHERE CategoryID = 1"), QStringList{"19"});
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"pets"});
+}
+
+TEST_F(DatabaseFileTest, FileThatIsNotADatabaseEndsStartUpCleanly) {
+    {
+        QFile file(App::DatabasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    Open();
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_NE(app->ExitCode(), 0);
+    EXPECT_EQ(dialogs.Texts(), QStringList{"There was an error connecting to the database."});
+    // The user's file is never touched.
+    QFile file(App::DatabasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(4096, 'x'));
+}
+
+TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
+    // The data folder lies below a plain file, so nothing can be created in it.
+    QTemporaryDir temp;
+    QFile blocker(temp.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", temp.filePath("blocker/data").toUtf8());
+    Open();
+    const QString path = App::DatabasePath();
+    qputenv("XDG_DATA_HOME", dataHome);
+
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_NE(app->ExitCode(), 0);
+    EXPECT_EQ(dialogs.Texts(), QStringList{"Database Error\n\nThere was an error when creating the database."});
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(DatabaseFileTest, FailedSchemaBatchRemovesTheHalfMadeFile) {
+    // A folder in the place of the write-ahead log makes the first write fail after the file
+    // itself was created.
+    ASSERT_TRUE(QDir().mkpath(App::DatabasePath() + "-wal"));
+    Open();
+    QDir().rmdir(App::DatabasePath() + "-wal");
+
+    EXPECT_TRUE(app->QuitRequested());
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    const QString message = dialogs.Texts()[0];
+    EXPECT_TRUE(message.startsWith("Something wrong: ") || message.startsWith("Database Error")) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(App::DatabasePath()));
+}

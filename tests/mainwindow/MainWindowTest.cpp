@@ -1,0 +1,3 @@
+#include "mainwindow/frmMain.h"
+#include <gtest/gtest.h>
+TEST(MainWindowTest, Builds) { SUCCEED(); }

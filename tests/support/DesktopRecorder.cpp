@@ -1,0 +1,14 @@
+#include "tests/support/DesktopRecorder.h"
+
+DesktopRecorder::DesktopRecorder() { platform::SetDesktopServices(this); }
+DesktopRecorder::~DesktopRecorder() { platform::SetDesktopServices(nullptr); }
+
+bool DesktopRecorder::OpenUrl(const QUrl& url) {
+    openedUrls.push_back(url);
+    return true;
+}
+
+bool DesktopRecorder::OpenFile(const QString& path) {
+    openedFiles.append(path);
+    return true;
+}

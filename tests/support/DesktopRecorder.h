@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <vector>
+
+// Stands in for the clipboard, the browser and the file opener while it lives, and records
+// what the program asked of them.
+class DesktopRecorder : public platform::Desktop {
+public:
+    DesktopRecorder();
+    ~DesktopRecorder() override;
+
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+    QString ClipboardText() const override { return clipboard; }
+    bool OpenUrl(const QUrl& url) override;
+    bool OpenFile(const QString& path) override;
+    void Beep() override { ++beeps; }
+
+    QString clipboard;
+    std::vector<QUrl> openedUrls;
+    QStringList openedFiles;
+    int beeps = 0;
+};
