@@ -12,7 +12,9 @@ namespace {
 constexpr int openingTagLength = 21; // "<selectAllAddonWords>"
 constexpr int maximumRecords = 10000;
 
-int flag01(const QString& field) { return LeadingInteger(field) != 0 ? 1 : 0; }
+int flag01(const QString& field) {
+    return LeadingInteger(field) != 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -22,7 +24,8 @@ void App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
     const QString answer = http.Post(QUrl(cBaseURL), timeout);
 
     const QString rest = answer.mid(openingTagLength);
-    const qsizetype closingTag = rest.indexOf(QLatin1String("</selectAllAddonWords>"), 0, Qt::CaseInsensitive);
+    const qsizetype closingTag =
+        rest.indexOf(QLatin1String("</selectAllAddonWords>"), 0, Qt::CaseInsensitive);
     if (closingTag < 0)
         return;
     const QString payload = rest.left(closingTag);
@@ -50,8 +53,9 @@ bool App::InsertAddOnPair(const QString& record) {
         return false;
 
     // Cleaned words hold no LIKE wildcards, so LIKE here only ignores letter case.
-    const auto existing = SPTSelect(
-        QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND cWord LIKE ?"), {categoryId, word});
+    const auto existing =
+        SPTSelect(QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND cWord LIKE ?"),
+                  {categoryId, word});
     if (existing && existing->RecordCount() > 0)
         return false;
     return SPTExecute(

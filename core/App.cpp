@@ -1,7 +1,7 @@
 #include "core/App.h"
 
-#include "core/ServiceAddresses.h"
 #include "core/ctUtils.h"
+#include "core/ServiceAddresses.h"
 #include "core/vfp.h"
 #include "platform/Folders.h"
 
@@ -29,7 +29,9 @@ App& App::instance() {
     return *theApp;
 }
 
-bool App::exists() { return theApp != nullptr; }
+bool App::exists() {
+    return theApp != nullptr;
+}
 
 void App::Event_Open() {
     Setup();

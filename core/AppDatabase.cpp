@@ -10,7 +10,8 @@
 namespace {
 
 void removeDatabaseFiles(const QString& path) {
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         QFile::remove(path + suffix);
 }
 
@@ -104,17 +105,19 @@ ColumnStep addColumnIfMissing(App& app, const QString& table, const QString& col
 } // namespace
 
 bool App::upgradeToVersion2() {
-    if (!SPTExecute(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS  tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT);")))
+    if (!SPTExecute(QStringLiteral("CREATE TABLE IF NOT EXISTS  tCategories (CategoryID INTEGER PRIMARY KEY "
+                                   "AUTOINCREMENT, cName TEXT);")))
         return false;
-    const auto defaultCategory = SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE CategoryID = 1"));
+    const auto defaultCategory =
+        SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE CategoryID = 1"));
     if (!defaultCategory)
         return false;
     if (defaultCategory->RecordCount() == 0 &&
         !SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES ('Default');")))
         return false;
-    const ColumnStep category = addColumnIfMissing(*this, QStringLiteral("tAddOnWords"), QStringLiteral("CategoryID"),
-                                                   QStringLiteral("ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER;"));
+    const ColumnStep category =
+        addColumnIfMissing(*this, QStringLiteral("tAddOnWords"), QStringLiteral("CategoryID"),
+                           QStringLiteral("ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER;"));
     if (category == ColumnStep::Failed)
         return false;
     // After an interrupted upgrade only the words still without a category move to "Default".
@@ -126,15 +129,19 @@ bool App::upgradeToVersion2() {
 }
 
 bool App::upgradeToVersion3() {
-    const ColumnStep keyword = addColumnIfMissing(*this, QStringLiteral("tDomainLists"), QStringLiteral("cListKeyword"),
-                                                  QStringLiteral("ALTER TABLE tDomainLists ADD COLUMN cListKeyword TEXT"));
+    const ColumnStep keyword =
+        addColumnIfMissing(*this, QStringLiteral("tDomainLists"), QStringLiteral("cListKeyword"),
+                           QStringLiteral("ALTER TABLE tDomainLists ADD COLUMN cListKeyword TEXT"));
     if (keyword == ColumnStep::Failed)
         return false;
-    if (!SPTExecute(keyword == ColumnStep::Added
-                        ? QStringLiteral("UPDATE tDomainLists SET cListKeyword = cListName;")
-                        : QStringLiteral("UPDATE tDomainLists SET cListKeyword = cListName WHERE cListKeyword IS NULL;")))
+    if (!SPTExecute(
+            keyword == ColumnStep::Added
+                ? QStringLiteral("UPDATE tDomainLists SET cListKeyword = cListName;")
+                : QStringLiteral(
+                      "UPDATE tDomainLists SET cListKeyword = cListName WHERE cListKeyword IS NULL;")))
         return false;
-    return addColumnIfMissing(*this, QStringLiteral("tDomainNames"), QStringLiteral("cDomainNameWithSpaces"),
-                              QStringLiteral("ALTER TABLE tDomainNames ADD COLUMN cDomainNameWithSpaces TEXT")) !=
+    return addColumnIfMissing(
+               *this, QStringLiteral("tDomainNames"), QStringLiteral("cDomainNameWithSpaces"),
+               QStringLiteral("ALTER TABLE tDomainNames ADD COLUMN cDomainNameWithSpaces TEXT")) !=
            ColumnStep::Failed;
 }

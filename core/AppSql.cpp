@@ -5,14 +5,20 @@
 
 namespace {
 
-QString settingsKeyForReading(const QString& name) { return name.toUpper().remove(u'\''); }
-QString settingsKeyForWriting(const QString& name) { return QString(name).remove(u'\'').toUpper(); }
+QString settingsKeyForReading(const QString& name) {
+    return name.toUpper().remove(u'\'');
+}
+QString settingsKeyForWriting(const QString& name) {
+    return QString(name).remove(u'\'').toUpper();
+}
 
 // Keys are found with LIKE so that letter case does not matter; their own "%" and "_" must
 // not act as wildcards.
 QString likeExactly(const QString& text) {
     QString escaped = text;
-    escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'%', QLatin1String("\\%")).replace(u'_', QLatin1String("\\_"));
+    escaped.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'%', QLatin1String("\\%"))
+        .replace(u'_', QLatin1String("\\_"));
     return escaped;
 }
 
@@ -44,8 +50,8 @@ QString App::GetSetting(const QString& name, const QString& defaultValue) {
     if (!oDB)
         return defaultValue;
     const QString key = settingsKeyForReading(name);
-    const QString query =
-        QStringLiteral("SELECT PK, cName, cValue FROM tSettings WHERE TRIM(cName) LIKE ? ESCAPE '\\' ORDER BY PK");
+    const QString query = QStringLiteral(
+        "SELECT PK, cName, cValue FROM tSettings WHERE TRIM(cName) LIKE ? ESCAPE '\\' ORDER BY PK");
     Database::QueryResult found = oDB->Select(query, {likeExactly(key)});
     if (found.records && found.records->RecordCount() > 0)
         return found.records->Text(QStringLiteral("cValue"));
@@ -54,7 +60,8 @@ QString App::GetSetting(const QString& name, const QString& defaultValue) {
     oDB->Execute(QStringLiteral("INSERT INTO tSettings (cName, cValue) VALUES (?, ?)"), {key, defaultValue});
     found = oDB->Select(query, {likeExactly(key)});
     if (!found.records) {
-        platform::Alert(QStringLiteral("Problem creating the value of %1 in the settings database.").arg(key));
+        platform::Alert(
+            QStringLiteral("Problem creating the value of %1 in the settings database.").arg(key));
         return QString();
     }
     return found.records->Text(QStringLiteral("cValue"));
@@ -64,13 +71,15 @@ bool App::SaveSetting(const QString& name, const QString& value) {
     if (!oDB)
         return false;
     const QString key = settingsKeyForWriting(name);
-    Database::QueryResult found = oDB->Select(
-        QStringLiteral("SELECT PK FROM tSettings WHERE cName LIKE ? ESCAPE '\\' ORDER BY PK"), {likeExactly(key)});
+    Database::QueryResult found =
+        oDB->Select(QStringLiteral("SELECT PK FROM tSettings WHERE cName LIKE ? ESCAPE '\\' ORDER BY PK"),
+                    {likeExactly(key)});
     SqlStatus status;
     if (found.records && found.records->RecordCount() > 0)
         status = oDB->Execute(QStringLiteral("UPDATE tSettings SET cValue = ? WHERE PK = ?"),
                               {value, found.records->Integer(1)});
     else
-        status = oDB->Execute(QStringLiteral("INSERT INTO tSettings (cName, cValue) VALUES (?, ?)"), {key, value});
+        status =
+            oDB->Execute(QStringLiteral("INSERT INTO tSettings (cName, cValue) VALUES (?, ?)"), {key, value});
     return status.ok();
 }

@@ -24,7 +24,8 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
         break;
     default: {
         const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
         break;
     }
     }
@@ -58,7 +59,9 @@ bool onlyWhiteSpace(const char* text) {
 
 Database::Database() = default;
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 SqlStatus Database::lastError() const {
     if (!db_)
@@ -132,7 +135,8 @@ SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& 
     }
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), statement, &tail) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), statement, &tail) !=
+        SQLITE_OK)
         return lastError();
     if (*statement && tail && onlyWhiteSpace(tail)) {
         statementCache_.emplace(sql, *statement);
@@ -244,7 +248,9 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
     return {status, RecordSet(std::move(columns), std::move(rows))};
 }
 
-SqlStatus Database::BeginTransaction() { return db_ ? raw("BEGIN;") : lastError(); }
+SqlStatus Database::BeginTransaction() {
+    return db_ ? raw("BEGIN;") : lastError();
+}
 
 SqlStatus Database::Commit() {
     if (!db_)
@@ -257,7 +263,9 @@ void Database::Rollback() {
         raw("ROLLBACK;");
 }
 
-bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool Database::InTransaction() const {
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
 
 QStringList Database::TableColumns(const QString& table) {
     QStringList columns;

@@ -34,8 +34,12 @@ int RecordSet::positionOf(const QString& column) const {
     return 0;
 }
 
-QString RecordSet::Text(int position) const { return field(position).toString(); }
-QString RecordSet::Text(const QString& column) const { return Text(positionOf(column)); }
+QString RecordSet::Text(int position) const {
+    return field(position).toString();
+}
+QString RecordSet::Text(const QString& column) const {
+    return Text(positionOf(column));
+}
 
 qint64 RecordSet::Integer(int position) const {
     const QVariant value = field(position);
@@ -43,7 +47,9 @@ qint64 RecordSet::Integer(int position) const {
         return LeadingInteger(value.toString());
     return value.toLongLong();
 }
-qint64 RecordSet::Integer(const QString& column) const { return Integer(positionOf(column)); }
+qint64 RecordSet::Integer(const QString& column) const {
+    return Integer(positionOf(column));
+}
 
 bool RecordSet::Boolean(int position) const {
     const QVariant value = field(position);
@@ -52,4 +58,6 @@ bool RecordSet::Boolean(int position) const {
                Integer(position) != 0;
     return value.toLongLong() != 0;
 }
-bool RecordSet::Boolean(const QString& column) const { return Boolean(positionOf(column)); }
+bool RecordSet::Boolean(const QString& column) const {
+    return Boolean(positionOf(column));
+}

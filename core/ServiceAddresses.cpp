@@ -16,18 +16,29 @@ QString AddOnWordService() {
     return overridable("VANTREL_ADDON_WORD_SERVICE", "http://addons.vantrel.example/Vantrel/Vantreltest.php");
 }
 QString AvailabilityService() {
-    return overridable("VANTREL_AVAILABILITY_SERVICE", "http://availability.vantrel.example/cknames.php?list=");
+    return overridable("VANTREL_AVAILABILITY_SERVICE",
+                       "http://availability.vantrel.example/cknames.php?list=");
 }
 QString UpdateService() {
     return overridable("VANTREL_UPDATE_SERVICE", "http://updates.vantrel.example/updates/updatesmain.php");
 }
-QString NewsPage() { return overridable("VANTREL_NEWS_PAGE", "http://news.vantrel.example/Vantrel/"); }
-QString PublisherWebSite() { return overridable("VANTREL_PUBLISHER_WEB_SITE", "http://www.vantrel.example"); }
-QString RegistrarSite() { return overridable("VANTREL_REGISTRAR_SITE", "https://registrar.vantrel.example"); }
+QString NewsPage() {
+    return overridable("VANTREL_NEWS_PAGE", "http://news.vantrel.example/Vantrel/");
+}
+QString PublisherWebSite() {
+    return overridable("VANTREL_PUBLISHER_WEB_SITE", "http://www.vantrel.example");
+}
+QString RegistrarSite() {
+    return overridable("VANTREL_REGISTRAR_SITE", "https://registrar.vantrel.example");
+}
 QString KeywordResearchPage() {
     return overridable("VANTREL_KEYWORD_RESEARCH_PAGE", "http://keywords.vantrel.example/");
 }
-QString StorefrontSite() { return overridable("VANTREL_STOREFRONT_SITE", "http://www.storefront.vantrel.example/"); }
-QString ResellerAccount() { return overridable("VANTREL_RESELLER_ACCOUNT", "100001"); }
+QString StorefrontSite() {
+    return overridable("VANTREL_STOREFRONT_SITE", "http://www.storefront.vantrel.example/");
+}
+QString ResellerAccount() {
+    return overridable("VANTREL_RESELLER_ACCOUNT", "100001");
+}
 
 } // namespace ServiceAddresses

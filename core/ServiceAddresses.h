@@ -7,14 +7,14 @@
 // name as the function, in upper case with a "VANTREL_" prefix, overrides it (see the README).
 namespace ServiceAddresses {
 
-QString AddOnWordService();     // VANTREL_ADDON_WORD_SERVICE
-QString AvailabilityService();  // VANTREL_AVAILABILITY_SERVICE, ends in "/cknames.php?list="
-QString UpdateService();        // VANTREL_UPDATE_SERVICE
-QString NewsPage();             // VANTREL_NEWS_PAGE
-QString PublisherWebSite();     // VANTREL_PUBLISHER_WEB_SITE, without a trailing "/"
-QString RegistrarSite();        // VANTREL_REGISTRAR_SITE, without a trailing "/"
-QString KeywordResearchPage();  // VANTREL_KEYWORD_RESEARCH_PAGE
-QString StorefrontSite();       // VANTREL_STOREFRONT_SITE, "http://www." ... "/"
-QString ResellerAccount();      // VANTREL_RESELLER_ACCOUNT
+QString AddOnWordService();    // VANTREL_ADDON_WORD_SERVICE
+QString AvailabilityService(); // VANTREL_AVAILABILITY_SERVICE, ends in "/cknames.php?list="
+QString UpdateService();       // VANTREL_UPDATE_SERVICE
+QString NewsPage();            // VANTREL_NEWS_PAGE
+QString PublisherWebSite();    // VANTREL_PUBLISHER_WEB_SITE, without a trailing "/"
+QString RegistrarSite();       // VANTREL_REGISTRAR_SITE, without a trailing "/"
+QString KeywordResearchPage(); // VANTREL_KEYWORD_RESEARCH_PAGE
+QString StorefrontSite();      // VANTREL_STOREFRONT_SITE, "http://www." ... "/"
+QString ResellerAccount();     // VANTREL_RESELLER_ACCOUNT
 
 } // namespace ServiceAddresses

@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-QString App::BooleanTo01(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString App::BooleanTo01(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 QString App::CleanString(const QString& text, const QString& classes) {
     const bool letters = classes.contains(u'A');
@@ -35,9 +37,12 @@ QString App::MessageBox(const QString& message, const QString& /*buttons: not re
     request.buttons = {QStringLiteral("Yes, delete"), QStringLiteral("No, Cancel")};
     request.defaultButton = 0;
     switch (platform::ShowDialog(request)) {
-    case 0: return QStringLiteral("YES");
-    case 1: return QStringLiteral("NO");
-    default: return QString();
+    case 0:
+        return QStringLiteral("YES");
+    case 1:
+        return QStringLiteral("NO");
+    default:
+        return QString();
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace {
 
-QDateTime startOfDay(QDate day) { return QDateTime(day, QTime(0, 0)); }
+QDateTime startOfDay(QDate day) {
+    return QDateTime(day, QTime(0, 0));
+}
 
 } // namespace
 
@@ -12,21 +14,29 @@ QString ctUtils::CleanString(const QString& text, const QString& classes) const 
     return App::CleanString(text, classes);
 }
 
-QString ctUtils::BooleanTo01(bool value) const { return App::BooleanTo01(value); }
+QString ctUtils::BooleanTo01(bool value) const {
+    return App::BooleanTo01(value);
+}
 
 int ctUtils::StringLength(const QString& text, const QString& fontName, int pointSize) const {
     return App::StringLength(text, fontName, pointSize);
 }
 
-void ctUtils::Sleep(int milliseconds) const { App::Sleep(milliseconds); }
+void ctUtils::Sleep(int milliseconds) const {
+    App::Sleep(milliseconds);
+}
 
 QString ctUtils::MessageBox(const QString& message, const QString& buttons, const QString& title) const {
     return App::MessageBox(message, buttons, title);
 }
 
-QString ctUtils::RemoveSemiColons(const QString& text) const { return QString(text).replace(u';', u' '); }
+QString ctUtils::RemoveSemiColons(const QString& text) const {
+    return QString(text).replace(u';', u' ');
+}
 
-QDateTime ctUtils::LastWeek() const { return startOfDay(QDate::currentDate().addDays(-7)); }
+QDateTime ctUtils::LastWeek() const {
+    return startOfDay(QDate::currentDate().addDays(-7));
+}
 
 QDateTime ctUtils::FirstDayOfMonth(const QDateTime& date) const {
     return startOfDay(QDate(date.date().year(), date.date().month(), 1));

@@ -7,9 +7,13 @@
 
 namespace {
 
-QString withForwardSlashes(const QString& path) { return QString(path).replace(u'\\', u'/'); }
+QString withForwardSlashes(const QString& path) {
+    return QString(path).replace(u'\\', u'/');
+}
 
-bool folderExists(const QString& path) { return QFileInfo(QFileInfo(path).absolutePath()).isDir(); }
+bool folderExists(const QString& path) {
+    return QFileInfo(QFileInfo(path).absolutePath()).isDir();
+}
 
 } // namespace
 
@@ -51,7 +55,9 @@ int vfp::StrToFile(const QString& text, const QString& path) {
     return static_cast<int>(QFileInfo(path).size());
 }
 
-QString vfp::Substr(const QString& text, int start) const { return text.mid(qMax(start, 1) - 1); }
+QString vfp::Substr(const QString& text, int start) const {
+    return text.mid(qMax(start, 1) - 1);
+}
 
 QString vfp::Substr(const QString& text, int start, int length) const {
     return length <= 0 ? QString() : text.mid(qMax(start, 1) - 1, length);
@@ -63,9 +69,13 @@ QString vfp::StrTran(const QString& text, const QString& search, const QString& 
     return QString(text).replace(search, replacement, Qt::CaseInsensitive);
 }
 
-QString vfp::StrTran(const QString& text, const QString& search) const { return StrTran(text, search, QString()); }
+QString vfp::StrTran(const QString& text, const QString& search) const {
+    return StrTran(text, search, QString());
+}
 
-QString vfp::GetWordNum(const QString& text, int n) const { return GetWordNum(text, n, QStringLiteral(" ")); }
+QString vfp::GetWordNum(const QString& text, int n) const {
+    return GetWordNum(text, n, QStringLiteral(" "));
+}
 
 QString vfp::GetWordNum(const QString& text, int n, const QString& separator) const {
     if (n < 1 || separator.isEmpty())
@@ -104,5 +114,9 @@ bool vfp::File(const QString& path) {
     return QFileInfo(resolved).isFile();
 }
 
-QString vfp::Upper(const QString& text) const { return text.toUpper(); }
-QString vfp::Lower(const QString& text) const { return text.toLower(); }
+QString vfp::Upper(const QString& text) const {
+    return text.toUpper();
+}
+QString vfp::Lower(const QString& text) const {
+    return text.toLower();
+}

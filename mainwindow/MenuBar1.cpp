@@ -1,12 +1,12 @@
 #include "mainwindow/MenuBar1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace {
 

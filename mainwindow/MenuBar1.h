@@ -18,7 +18,8 @@ private:
     MenuBar1();
     void buildFileMenu();
     void buildEditMenu();
-    QAction* addEditItem(const char* name, const QString& caption, const QKeySequence& shortcut, const char* slot);
+    QAction* addEditItem(const char* name, const QString& caption, const QKeySequence& shortcut,
+                         const char* slot);
     void enableEditItems();
 
     QMenu* fileMenu_ = nullptr;

@@ -26,7 +26,9 @@ frmMain& frmMain::instance() {
     return *theWindow;
 }
 
-bool frmMain::exists() { return theWindow != nullptr; }
+bool frmMain::exists() {
+    return theWindow != nullptr;
+}
 
 void frmMain::destroyInstance() {
     delete theWindow;
@@ -50,16 +52,16 @@ void frmMain::Layout() {
     setMenuBar(&MenuBar1::instance());
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void frmMain::CreateControls() {
     ui->setupUi(this);
     setMenuBar(&MenuBar1::instance()); // setupUi leaves the bar alone, but keep it explicit
-    ui->contentArea->setMinimumSize(0, 0);
-    resize(837, 600 + menuBar()->sizeHint().height());
-    platform::EdgeLocks::Attach(ui->contentArea);
+    const QSize designSize(837, 600);
+    platform::EdgeLocks::Attach(ui->contentArea, designSize);
+    resize(designSize.width(), designSize.height() + menuBar()->sizeHint().height());
 
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Action);
     // Escape is the window's cancel key: it presses "Close".
@@ -72,11 +74,21 @@ void frmMain::CreateControls() {
     }
 }
 
-QTabWidget* frmMain::TabPanel1() const { return ui->TabPanel1; }
-QLabel* frmMain::lblHearFromYou1() const { return ui->lblHearFromYou1; }
-QLabel* frmMain::lblHearFromYou2() const { return ui->lblHearFromYou2; }
-QLabel* frmMain::lblCopyright() const { return ui->lblCopyright; }
-QPushButton* frmMain::cmdClose() const { return ui->cmdClose; }
+QTabWidget* frmMain::TabPanel1() const {
+    return ui->TabPanel1;
+}
+QLabel* frmMain::lblHearFromYou1() const {
+    return ui->lblHearFromYou1;
+}
+QLabel* frmMain::lblHearFromYou2() const {
+    return ui->lblHearFromYou2;
+}
+QLabel* frmMain::lblCopyright() const {
+    return ui->lblCopyright;
+}
+QPushButton* frmMain::cmdClose() const {
+    return ui->cmdClose;
+}
 
 void frmMain::Event_Open() {
     FirstRun();
@@ -84,22 +96,29 @@ void frmMain::Event_Open() {
 }
 
 void frmMain::FirstRun() {
-    const auto count = App::instance().SPTSelect(QStringLiteral("SELECT COUNT(*) AS nCount FROM tDomainLists"));
+    const auto count =
+        App::instance().SPTSelect(QStringLiteral("SELECT COUNT(*) AS nCount FROM tDomainLists"));
     if (!count || count->Integer(QStringLiteral("nCount")) != 0)
         return;
     const platform::Answer answer = platform::AskQuestion(
-        QStringLiteral("This appears to be a new install - do you want to start by adding a new Domain Name list now?"),
+        QStringLiteral(
+            "This appears to be a new install - do you want to start by adding a new Domain Name list now?"),
         QStringLiteral("Please confirm"), platform::QuestionButtons::YesNo);
     if (answer == platform::Answer::Yes)
         ui->TabPanel1->setCurrentIndex(2);
 }
 
-void frmMain::cmdClose_Action() { close(); }
+void frmMain::cmdClose_Action() {
+    close();
+}
 
-void frmMain::closeEvent(QCloseEvent* event) { event->accept(); }
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
 
 void frmMain::openContactPage() {
-    platform::DesktopServices().OpenUrl(QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
+    platform::DesktopServices().OpenUrl(
+        QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
 }
 
 // A press on either contact label opens the contact page; the press is claimed, so the label

@@ -24,7 +24,11 @@ void Application::Quit(int exitCode) {
     QCoreApplication::exit(exitCode);
 }
 
-int Application::MajorVersion() const { return VANTREL_MAJOR_VERSION; }
-int Application::MinorVersion() const { return VANTREL_MINOR_VERSION; }
+int Application::MajorVersion() const {
+    return VANTREL_MAJOR_VERSION;
+}
+int Application::MinorVersion() const {
+    return VANTREL_MINOR_VERSION;
+}
 
 } // namespace platform

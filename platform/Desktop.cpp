@@ -27,6 +27,8 @@ Desktop& DesktopServices() {
     return installed ? *installed : qtDesktop;
 }
 
-void SetDesktopServices(Desktop* services) { installed = services; }
+void SetDesktopServices(Desktop* services) {
+    installed = services;
+}
 
 } // namespace platform

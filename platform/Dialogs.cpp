@@ -15,11 +15,16 @@ DialogResponder& installedResponder() {
 
 QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
     switch (icon) {
-    case DialogRequest::Icon::Note: return QMessageBox::Information;
-    case DialogRequest::Icon::Caution: return QMessageBox::Warning;
-    case DialogRequest::Icon::Question: return QMessageBox::Question;
-    case DialogRequest::Icon::Stop: return QMessageBox::Critical;
-    case DialogRequest::Icon::None: break;
+    case DialogRequest::Icon::Note:
+        return QMessageBox::Information;
+    case DialogRequest::Icon::Caution:
+        return QMessageBox::Warning;
+    case DialogRequest::Icon::Question:
+        return QMessageBox::Question;
+    case DialogRequest::Icon::Stop:
+        return QMessageBox::Critical;
+    case DialogRequest::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -46,7 +51,9 @@ int ShowDialog(const DialogRequest& request) {
     return showWithQt(request);
 }
 
-void SetDialogResponder(DialogResponder responder) { installedResponder() = std::move(responder); }
+void SetDialogResponder(DialogResponder responder) {
+    installedResponder() = std::move(responder);
+}
 
 void Alert(const QString& text) {
     DialogRequest request;

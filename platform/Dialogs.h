@@ -14,8 +14,8 @@ struct DialogRequest {
     QString title;
     QString text;
     QStringList buttons;
-    int defaultButton = 0;  // index into buttons, -1 for none
-    int escapeButton = -1;  // index that Escape presses, -1 for none
+    int defaultButton = 0; // index into buttons, -1 for none
+    int escapeButton = -1; // index that Escape presses, -1 for none
 };
 
 // Returns the index of the button chosen, or -1 when the dialog closed without one.

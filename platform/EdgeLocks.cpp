@@ -6,9 +6,12 @@
 
 namespace platform {
 
-EdgeLocks* EdgeLocks::Attach(QWidget* container) { return new EdgeLocks(container); }
+EdgeLocks* EdgeLocks::Attach(QWidget* container, QSize designSize) {
+    return new EdgeLocks(container, designSize);
+}
 
-EdgeLocks::EdgeLocks(QWidget* container) : QObject(container), container_(container), designSize_(container->size()) {
+EdgeLocks::EdgeLocks(QWidget* container, QSize designSize)
+    : QObject(container), container_(container), designSize_(designSize) {
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QVariant locks = child->property("locks");
         if (!locks.isValid())

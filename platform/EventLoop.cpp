@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void YieldToEventLoop() { QCoreApplication::processEvents(); }
+void YieldToEventLoop() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace platform

@@ -11,8 +11,12 @@ QString ApplicationDataFolder() {
     return folder;
 }
 
-QString TemporaryFolder() { return QDir::tempPath(); }
+QString TemporaryFolder() {
+    return QDir::tempPath();
+}
 
-QString DesktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+QString DesktopFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
 
 } // namespace platform

@@ -27,7 +27,8 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(static_cast<int>(timeout.count()));
 
     QNetworkReply* reply = manager.post(request, encodeForm(fields_));

@@ -18,19 +18,23 @@ void MakeFile(const QStringList& statements) {
         ASSERT_TRUE(db.Execute(statement).ok()) << statement.toStdString();
 }
 
-QStringList Version1File() { return {DatabaseSchema::SchemaBatch(), DatabaseSchema::SeedBatch()}; }
+QStringList Version1File() {
+    return {DatabaseSchema::SchemaBatch(), DatabaseSchema::SeedBatch()};
+}
 
 QStringList Version2File() {
-    return Version1File() + QStringList{
-        "CREATE TABLE tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)",
-        "INSERT INTO tCategories (cName) VALUES ('Default')",
-        "ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER",
-        "UPDATE tAddOnWords SET CategoryID = 1",
-        "INSERT INTO tCategories (cName) VALUES ('Sports')",
-        "INSERT INTO tDomainLists (cListName, tCreate) VALUES ('shoes', DATETIME())",
-        "INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, nComStatus) VALUES (1, 'shoes', 1, 2)",
-        "INSERT INTO tSettings (cName, cValue) VALUES ('DBVERSION', '2')",
-    };
+    return Version1File() +
+           QStringList{
+               "CREATE TABLE tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)",
+               "INSERT INTO tCategories (cName) VALUES ('Default')",
+               "ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER",
+               "UPDATE tAddOnWords SET CategoryID = 1",
+               "INSERT INTO tCategories (cName) VALUES ('Sports')",
+               "INSERT INTO tDomainLists (cListName, tCreate) VALUES ('shoes', DATETIME())",
+               "INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, nComStatus) VALUES (1, "
+               "'shoes', 1, 2)",
+               "INSERT INTO tSettings (cName, cValue) VALUES ('DBVERSION', '2')",
+           };
 }
 
 } // namespace
@@ -63,10 +67,13 @@ TEST_F(DatabaseFileTest, FirstStartCreatesSeedsAndUpgradesTheFile) {
     EXPECT_EQ(Count("tStatuses"), 5);
     EXPECT_EQ(Count("tCategories"), 1);
     EXPECT_EQ(Column("SELECT COUNT(*) FROM tAddOnWords WHERE CategoryID = 1"), QStringList{"19"});
-    EXPECT_EQ(Column("SELECT cWord || lPrefix || lSuffix || lInactive FROM tAddOnWords WHERE ID IN (7, 12, 19) ORDER BY ID"),
+    EXPECT_EQ(Column("SELECT cWord || lPrefix || lSuffix || lInactive FROM tAddOnWords WHERE ID IN (7, 12, "
+                     "19) ORDER BY ID"),
               (QStringList{"packages011", "halfprice110", "4less010"}));
-    EXPECT_EQ(Column("SELECT cLetter || ':' || cAdjacent FROM tKeyboardAdjacent WHERE ID IN (1, 15, 26) ORDER BY ID"),
-              (QStringList{"a:qwsxz", "o:i90plk", "z:asx"}));
+    EXPECT_EQ(
+        Column(
+            "SELECT cLetter || ':' || cAdjacent FROM tKeyboardAdjacent WHERE ID IN (1, 15, 26) ORDER BY ID"),
+        (QStringList{"a:qwsxz", "o:i90plk", "z:asx"}));
     EXPECT_EQ(Column("SELECT cStatus FROM tStatuses WHERE ID = 4"), QStringList{"Checked/Available/On List"});
     EXPECT_EQ(Column("SELECT cName FROM tSettings"), QStringList{"DBVERSION"});
 }
@@ -74,8 +81,8 @@ TEST_F(DatabaseFileTest, FirstStartCreatesSeedsAndUpgradesTheFile) {
 TEST_F(DatabaseFileTest, DeclaredColumnsAreThoseOfTheSchema) {
     Open();
     EXPECT_EQ(app->oDB->TableColumns("tDomainNames"),
-              (QStringList{"ID", "DomainListID", "cDomainName", "lSelected", "nComStatus", "nNetStatus", "nOrgStatus",
-                           "nInfoStatus", "nMeStatus", "nBizStatus", "nUsStatus", "nMobiStatus",
+              (QStringList{"ID", "DomainListID", "cDomainName", "lSelected", "nComStatus", "nNetStatus",
+                           "nOrgStatus", "nInfoStatus", "nMeStatus", "nBizStatus", "nUsStatus", "nMobiStatus",
                            "cDomainNameWithSpaces"}));
     EXPECT_EQ(app->oDB->TableColumns("tSettings"), (QStringList{"cName", "cValue", "PK"}));
 }
@@ -92,7 +99,8 @@ TEST_F(DatabaseFileTest, Version2FileRunsOnlyTheVersion3StepsAndKeepsItsRows) {
     MakeFile(Version2File());
     Open();
     ExpectVersion3Schema();
-    EXPECT_EQ(Column("SELECT cName FROM tCategories ORDER BY CategoryID"), (QStringList{"Default", "Sports"}));
+    EXPECT_EQ(Column("SELECT cName FROM tCategories ORDER BY CategoryID"),
+              (QStringList{"Default", "Sports"}));
     EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"shoes"});
     EXPECT_EQ(Column("SELECT cDomainName || nComStatus FROM tDomainNames"), QStringList{"shoes2"});
 }
@@ -109,7 +117,8 @@ TEST_F(DatabaseFileTest, Version3FileIsLeftAlone) {
 }
 
 TEST_F(DatabaseFileTest, VersionThatIsNotANumberRunsEveryStep) {
-    MakeFile(Version1File() + QStringList{"INSERT INTO tSettings (cName, cValue) VALUES ('DBVERSION', 'three')"});
+    MakeFile(Version1File() +
+             QStringList{"INSERT INTO tSettings (cName, cValue) VALUES ('DBVERSION', 'three')"});
     Open();
     ExpectVersion3Schema();
 }
@@ -137,12 +146,13 @@ TEST_F(DatabaseFileTest, FailedUpgradeChangesNothingAndCompletesOnTheNextStart) 
 TEST_F(DatabaseFileTest, UpgradeInterruptedByAnEarlierProgramIsCompleted) {
     // An earlier program committed every step on its own: this file stopped after the
     // version-2 column addition, with "DBVersion" still "1".
-    MakeFile(Version1File() + QStringList{
-                                  "CREATE TABLE tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)",
-                                  "INSERT INTO tCategories (cName) VALUES ('Default')",
-                                  "ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER",
-                                  "INSERT INTO tDomainLists (cListName) VALUES ('pets')",
-                              });
+    MakeFile(Version1File() +
+             QStringList{
+                 "CREATE TABLE tCategories (CategoryID INTEGER PRIMARY KEY AUTOINCREMENT, cName TEXT)",
+                 "INSERT INTO tCategories (cName) VALUES ('Default')",
+                 "ALTER TABLE tAddOnWords ADD COLUMN CategoryID INTEGER",
+                 "INSERT INTO tDomainLists (cListName) VALUES ('pets')",
+             });
     Open();
     EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
     ExpectVersion3Schema();
@@ -181,7 +191,8 @@ TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
 
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_NE(app->ExitCode(), 0);
-    EXPECT_EQ(dialogs.Texts(), QStringList{"Database Error\n\nThere was an error when creating the database."});
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{"Database Error\n\nThere was an error when creating the database."});
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -195,6 +206,7 @@ TEST_F(DatabaseFileTest, FailedSchemaBatchRemovesTheHalfMadeFile) {
     EXPECT_TRUE(app->QuitRequested());
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     const QString message = dialogs.Texts()[0];
-    EXPECT_TRUE(message.startsWith("Something wrong: ") || message.startsWith("Database Error")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith("Something wrong: ") || message.startsWith("Database Error"))
+        << message.toStdString();
     EXPECT_FALSE(QFile::exists(App::DatabasePath()));
 }

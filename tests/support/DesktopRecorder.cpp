@@ -1,7 +1,11 @@
 #include "tests/support/DesktopRecorder.h"
 
-DesktopRecorder::DesktopRecorder() { platform::SetDesktopServices(this); }
-DesktopRecorder::~DesktopRecorder() { platform::SetDesktopServices(nullptr); }
+DesktopRecorder::DesktopRecorder() {
+    platform::SetDesktopServices(this);
+}
+DesktopRecorder::~DesktopRecorder() {
+    platform::SetDesktopServices(nullptr);
+}
 
 bool DesktopRecorder::OpenUrl(const QUrl& url) {
     openedUrls.push_back(url);

@@ -6,7 +6,9 @@ DialogRecorder::DialogRecorder() {
     platform::SetDialogResponder([this](const platform::DialogRequest& request) { return respond(request); });
 }
 
-DialogRecorder::~DialogRecorder() { platform::SetDialogResponder({}); }
+DialogRecorder::~DialogRecorder() {
+    platform::SetDialogResponder({});
+}
 
 QStringList DialogRecorder::Texts() const {
     QStringList texts;

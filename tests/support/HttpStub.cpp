@@ -13,13 +13,17 @@ QString formValue(const QByteArray& encoded, const QString& name) {
 
 } // namespace
 
-QString HttpStub::Request::Path() const { return QUrl(QString::fromUtf8(target)).path(); }
+QString HttpStub::Request::Path() const {
+    return QUrl(QString::fromUtf8(target)).path();
+}
 
 QString HttpStub::Request::Query(const QString& key) const {
     return QUrlQuery(QUrl(QString::fromUtf8(target))).queryItemValue(key, QUrl::FullyDecoded);
 }
 
-QString HttpStub::Request::FormField(const QString& name) const { return formValue(body, name); }
+QString HttpStub::Request::FormField(const QString& name) const {
+    return formValue(body, name);
+}
 
 HttpStub::Reply HttpStub::Reply::Text(const QByteArray& body, int status) {
     Reply reply;
@@ -46,7 +50,9 @@ HttpStub::HttpStub(Handler handler) : handler_(std::move(handler)) {
     connect(&server_, &QTcpServer::newConnection, this, &HttpStub::accept);
 }
 
-HttpStub::~HttpStub() { server_.close(); }
+HttpStub::~HttpStub() {
+    server_.close();
+}
 
 QString HttpStub::Url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
@@ -76,7 +82,8 @@ void HttpStub::readFrom(QTcpSocket* socket) {
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)
-            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
     }
     const qsizetype length = request.headers.value("content-length").toLongLong();
     if (buffer.size() < headerEnd + 4 + length)

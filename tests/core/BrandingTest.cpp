@@ -1,0 +1,70 @@
+// Branding lines and the branding file.
+#include "core/App.h"
+#include "core/ServiceAddresses.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+TEST(BrandingTest, PropertiesStartEmpty) {
+    App app;
+    EXPECT_EQ(app.cAppBrandName, "");
+    EXPECT_EQ(app.cGoDaddyResellerAccount, "");
+    EXPECT_EQ(app.cGoDaddyResellerURL, "");
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(app.cLinkText[i], "");
+        EXPECT_EQ(app.cLinkURL[i], "");
+    }
+    EXPECT_EQ(app.nLatestDBVersion, 3);
+    EXPECT_EQ(app.cBaseURL, ServiceAddresses::AddOnWordService());
+}
+
+TEST(BrandingTest, LinesSetTheirPropertyOrTheBuiltInDefault) {
+    App app;
+    app.LoadConfigParams("BrandName|Shoe Finder");
+    EXPECT_EQ(app.cAppBrandName, "Shoe Finder");
+    app.LoadConfigParams("brandname|");
+    EXPECT_EQ(app.cAppBrandName, "Orvanta");
+
+    app.LoadConfigParams("godaddyacct|123456");
+    EXPECT_EQ(app.cGoDaddyResellerAccount, "123456");
+    app.LoadConfigParams("GODADDYACCT|");
+    EXPECT_EQ(app.cGoDaddyResellerAccount, ServiceAddresses::ResellerAccount());
+    app.LoadConfigParams("godaddyurl|");
+    EXPECT_TRUE(app.cGoDaddyResellerURL.startsWith("http://www."));
+    EXPECT_TRUE(app.cGoDaddyResellerURL.endsWith("/"));
+
+    app.LoadConfigParams("label3|Webinars");
+    EXPECT_EQ(app.cLinkText[2], "Webinars");
+    app.LoadConfigParams("label3|");
+    EXPECT_EQ(app.cLinkText[2], "");
+    app.LoadConfigParams("link1|http://a.example/x|ignored");
+    EXPECT_EQ(app.cLinkURL[0], "http://a.example/x");
+    app.LoadConfigParams("LINK8| spaced ");
+    EXPECT_EQ(app.cLinkURL[7], " spaced ");
+}
+
+TEST(BrandingTest, UnknownOrMalformedKeysChangeNothing) {
+    App app;
+    app.LoadConfigParams("brandname|Kept");
+    for (const char* line :
+         {" brandname|Other", "brandname |Other", "label9|Other", "brandname", "|Other", ""})
+        app.LoadConfigParams(line);
+    EXPECT_EQ(app.cAppBrandName, "Kept");
+    EXPECT_EQ(app.cLinkText[0], "");
+}
+
+TEST(BrandingTest, BrandingFileAppliesOneLinePerTextLine) {
+    const QString path = QDir(QString::fromUtf8(qgetenv("XDG_DATA_HOME"))).filePath("Vantrel.branding");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("brandname|Acme\r\nlabel1|Acme news\n\nlink1|http://acme.example/news\n");
+    }
+    App app;
+    app.LoadBrandingFile();
+    QFile::remove(path);
+    EXPECT_EQ(app.cAppBrandName, "Acme");
+    EXPECT_EQ(app.cLinkText[0], "Acme news");
+    EXPECT_EQ(app.cLinkURL[0], "http://acme.example/news");
+}
