@@ -4,6 +4,7 @@
 #include "core/LeadingNumber.h"
 #include "platform/EventLoop.h"
 #include "platform/HttpClient.h"
+#include "platform/LongOperation.h"
 
 #include <QUrl>
 
@@ -19,6 +20,7 @@ int flag01(const QString& field) {
 } // namespace
 
 void App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
+    const platform::LongOperation operation;
     platform::HttpClient http;
     http.SetFormData({{QStringLiteral("cAction"), QStringLiteral("selectAllAddonWords")}});
     const QString answer = http.Post(QUrl(cBaseURL), timeout);

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
+#include "platform/LongOperation.h"
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
@@ -112,7 +113,13 @@ void frmMain::cmdClose_Action() {
     close();
 }
 
+// A close that arrives while a long operation yields waits until that operation has ended.
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (platform::LongOperation::IsRunning()) {
+        event->ignore();
+        platform::LongOperation::WhenIdle([this] { close(); });
+        return;
+    }
     event->accept();
 }
 

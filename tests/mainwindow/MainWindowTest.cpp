@@ -1,6 +1,7 @@
 // The main window frame, its open sequence and the menu bar, offscreen.
 #include "core/App.h"
 #include "mainwindow/frmMain.h"
+#include "platform/LongOperation.h"
 #include "mainwindow/MenuBar1.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/DialogRecorder.h"
@@ -190,4 +191,15 @@ TEST(StartUpTest, OpenEventSetsUpOpensTheDatabaseAndShowsTheWindow) {
     }
     RemoveDatabaseFile();
     EXPECT_TRUE(windowShown);
+}
+
+TEST_F(MainWindowTest, CloseDuringALongOperationWaitsUntilItEnds) {
+    dialogs.Answer("No");
+    frmMain& window = OpenWindow();
+    {
+        const platform::LongOperation download;
+        window.close();
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_FALSE(window.isVisible());
 }
