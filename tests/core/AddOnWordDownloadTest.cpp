@@ -1,5 +1,5 @@
 // The download of the publisher's add-on words against a loopback stub of the service.
-#include "tests/core/AppFixture.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
 
 using namespace std::chrono_literals;

@@ -1,5 +1,5 @@
 // Creating, opening and upgrading "Vantrel.rsd".
-#include "tests/core/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "core/DatabaseSchema.h"
 

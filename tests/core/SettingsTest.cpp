@@ -1,5 +1,5 @@
 // The settings store: keys, defaults and updates.
-#include "tests/core/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 class SettingsTest : public AppFixture {
 protected:

@@ -1,5 +1,5 @@
 // SPTExecute and SPTSelect, and the record sets they return.
-#include "tests/core/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 class SqlOperationsTest : public AppFixture {
 protected:

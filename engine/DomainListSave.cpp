@@ -1,0 +1,79 @@
+// Saving the current domain list for a keyword.
+#include "engine/DomainNameEngine.h"
+
+#include "core/App.h"
+#include "engine/EngineWindow.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+QString cleanKeyword(const QString& keyword) {
+    QString cleaned = keyword.trimmed();
+    cleaned.remove(u'\'');
+    cleaned.remove(u';');
+    return cleaned;
+}
+
+} // namespace
+
+QString DomainNameEngine::composeListName(const QString& keyword) const {
+    const QString misspelling =
+        window_.IsTicked(EngineWindow::Option::GenMisspellings) ? QStringLiteral("Misspelling") : QString();
+    return keyword + u' ' + window_.GenCategoryText().trimmed() + u' ' + misspelling;
+}
+
+bool DomainNameEngine::SaveDomainListName(const QString& keyword, bool quiet) {
+    App& app = App::instance();
+    const QString cleaned = cleanKeyword(keyword);
+    window_.SetKeywordText(cleaned);
+    if (cleaned.isEmpty()) {
+        if (!quiet)
+            platform::Alert(
+                QStringLiteral("Please enter a Domain name in the text box before clicking this button."));
+        return false;
+    }
+    const QString listName = composeListName(cleaned);
+    const QString addWords = App::BooleanTo01(window_.IsTicked(EngineWindow::Option::GenAddOns));
+    const QString misspell = App::BooleanTo01(window_.IsTicked(EngineWindow::Option::GenMisspellings));
+
+    if (window_.DomainListID() >= 1) {
+        // The current list's row is rewritten. When that row is gone (the list was removed),
+        // a new list is made instead, so that names are never filed under a removed list.
+        const auto current = app.SPTSelect(QStringLiteral("SELECT ID FROM tDomainLists WHERE ID = ?"),
+                                           {window_.DomainListID()});
+        if (!current)
+            return false;
+        if (current->RecordCount() > 0)
+            return app.SPTExecute(QStringLiteral("UPDATE tDomainLists SET cListName = ?, cListKeyword = ?, "
+                                                 "lAddWords = ?, lMisspell = ? WHERE ID = ?"),
+                                  {listName, cleaned, addWords, misspell, window_.DomainListID()});
+    }
+    return insertDomainList({listName, cleaned, addWords, misspell}, quiet);
+}
+
+bool DomainNameEngine::insertDomainList(const QVariantList& row, bool quiet) {
+    App& app = App::instance();
+    const QString listName = row[0].toString();
+    // LIKE on purpose: letter case is ignored, and "%" or "_" in a name match as wildcards.
+    const QString findByName =
+        QStringLiteral("SELECT ID FROM tDomainLists WHERE cListName LIKE ? ORDER BY ID");
+    const auto existing = app.SPTSelect(findByName, {listName});
+    if (!existing)
+        return false;
+    if (existing->RecordCount() > 0) {
+        if (!quiet)
+            platform::Alert(
+                QStringLiteral("This domain name already exists.  Please choose another domain name."));
+        return false;
+    }
+    const bool inserted = app.SPTExecute(
+        QStringLiteral("INSERT INTO tDomainLists (cListName, cListKeyword, lAddWords, lMisspell, tCreate) "
+                       "VALUES (?, ?, ?, ?, DATETIME())"),
+        row);
+    if (!inserted)
+        return false;
+    const auto created = app.SPTSelect(findByName, {listName});
+    if (created && created->RecordCount() > 0)
+        window_.SetDomainListID(static_cast<int>(created->Integer(1)));
+    return true;
+}

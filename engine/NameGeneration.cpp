@@ -1,0 +1,111 @@
+// "Generate": the keyword, its add-on combinations and its misspellings as candidate names.
+#include "engine/DomainNameEngine.h"
+
+#include "core/App.h"
+#include "engine/EngineWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
+
+#include <cmath>
+
+namespace {
+
+// Only a to z, 0 to 9 and "-" stay in a name.
+QString cleanName(const QString& name) {
+    QString cleaned;
+    cleaned.reserve(name.size());
+    for (const QChar c : name.toLower()) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-')
+            cleaned.append(c);
+    }
+    return cleaned;
+}
+
+} // namespace
+
+void DomainNameEngine::GenerateDomainNames() {
+    // A second generation started from the window while one yields does not run inside it.
+    if (platform::LongOperation::IsRunning())
+        return;
+    const platform::LongOperation operation;
+    if (window_.KeywordText().isEmpty()) {
+        platform::Alert(
+            QStringLiteral("Please enter a Domain List Name before clicking the 'Generate' button."));
+        return;
+    }
+    if (!SaveDomainListName(window_.KeywordText(), false)) {
+        platform::Alert(QStringLiteral("Problem saving this Domain List Name."));
+        return;
+    }
+    window_.SetProgress(1);
+    const QString keyword = window_.KeywordText();
+    LocalDomainNameAdd(keyword, keyword);
+    if (window_.IsTicked(EngineWindow::Option::GenAddOns))
+        GenerateDomainNamesAddOns();
+    if (window_.IsTicked(EngineWindow::Option::GenMisspellings))
+        GenerateDomainNamesMisspellings();
+    window_.SetProgress(100);
+    window_.SetProgress(0);
+    window_.SetDomainListAdd(false);
+}
+
+void DomainNameEngine::GenerateDomainNamesAddOns() {
+    App& app = App::instance();
+    const auto category =
+        app.SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories WHERE TRIM(cName) LIKE ?"),
+                      {window_.GenCategoryText().trimmed()});
+    if (!category || category->RecordCount() == 0) {
+        platform::Alert(QStringLiteral("No add on categories found to generate domain names."));
+        return;
+    }
+    GenerateDomainNamesProcess(
+        app.SPTSelect(QStringLiteral("SELECT cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ?"),
+                      {category->Integer(1)}));
+}
+
+void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSet>& words) {
+    if (!words)
+        return;
+    const QString keyword = window_.KeywordText();
+    const int step = static_cast<int>(std::lround(words->RecordCount() / 33.0));
+    for (words->MoveFirst(); !words->AtEnd(); words->MoveNext()) {
+        raiseProgress(step);
+        const QString word = words->Text(QStringLiteral("cWord"));
+        if (words->Boolean(QStringLiteral("lPrefix"))) {
+            LocalDomainNameAdd(word + keyword, word + u' ' + keyword);
+            if (window_.IsTicked(EngineWindow::Option::Hyphens))
+                LocalDomainNameAdd(word + u'-' + keyword, QString());
+        }
+        if (words->Boolean(QStringLiteral("lSuffix"))) {
+            LocalDomainNameAdd(keyword + word, keyword + u' ' + word);
+            if (window_.IsTicked(EngineWindow::Option::Hyphens))
+                LocalDomainNameAdd(keyword + u'-' + word, QString());
+        }
+        platform::YieldToEventLoop();
+    }
+}
+
+void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& keywordForm) {
+    const QString cleaned = cleanName(name);
+    // A name that cleaning empties is no domain name at all: it is never stored.
+    if (cleaned.isEmpty() || LocalDomainNameExists(cleaned))
+        return;
+    App::instance().SPTExecute(
+        QStringLiteral(
+            "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)"),
+        {window_.DomainListID(), cleaned, keywordForm.toLower()});
+}
+
+bool DomainNameEngine::LocalDomainNameExists(const QString& name) {
+    const auto found = App::instance().SPTSelect(
+        QStringLiteral(
+            "SELECT ID FROM tDomainNames WHERE DomainListID = ? AND TRIM(cDomainName) = ? LIMIT 1"),
+        {window_.DomainListID(), name});
+    return found && found->RecordCount() > 0;
+}
+
+void DomainNameEngine::raiseProgress(int step) {
+    window_.SetProgress(window_.Progress() + step);
+}

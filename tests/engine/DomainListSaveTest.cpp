@@ -1,0 +1,124 @@
+// Saving a domain list for a keyword.
+#include "engine/DomainNameEngine.h"
+#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/AppFixture.h"
+
+using Option = EngineWindow::Option;
+
+class DomainListSaveTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        dialogs.Clear();
+    }
+    QStringList Lists() {
+        return Column(
+            "SELECT '[' || cListName || '|' || cListKeyword || '|' || lAddWords || lMisspell || ']' "
+            "FROM tDomainLists ORDER BY ID");
+    }
+
+    FakeEngineWindow window;
+    DomainNameEngine engine{window};
+};
+
+TEST_F(DomainListSaveTest, NewListIsNamedFromKeywordCategoryAndMisspellingOption) {
+    const struct {
+        QString keyword, category;
+        bool misspellings, addOns;
+        QString cleaned, row;
+    } cases[] = {
+        {"shoes", "Default", false, true, "shoes", "[shoes Default |shoes|10]"},
+        {"shoes", "Default", true, false, "shoes", "[shoes Default Misspelling|shoes|01]"},
+        {"Red Shoes", "  Default ", false, false, "Red Shoes", "[Red Shoes Default |Red Shoes|00]"},
+        {"  Joe's;Shoes  ", "Default", false, false, "JoesShoes", "[JoesShoes Default |JoesShoes|00]"},
+        {"boots ;", "Default", false, false, "boots ", "[boots  Default |boots |00]"},
+        {"hats", "", false, false, "hats", "[hats  |hats|00]"},
+    };
+    for (const auto& c : cases) {
+        RemoveDatabaseFile();
+        app = std::make_unique<App>();
+        Open();
+        window.domainListID = -1;
+        window.category = c.category;
+        window.ticked.clear();
+        if (c.misspellings)
+            window.Tick({Option::GenMisspellings});
+        if (c.addOns)
+            window.Tick({Option::GenAddOns});
+        EXPECT_TRUE(engine.SaveDomainListName(c.keyword, false)) << c.keyword.toStdString();
+        EXPECT_EQ(window.keyword, c.cleaned);
+        EXPECT_EQ(Lists(), QStringList{c.row});
+        EXPECT_EQ(window.domainListID, 1);
+    }
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(DomainListSaveTest, EmptyKeywordEmptiesTheBoxAndSavesNothing) {
+    window.keyword = "before";
+    EXPECT_FALSE(engine.SaveDomainListName("  ';;'  ", false));
+    EXPECT_EQ(window.keyword, "");
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{"Please enter a Domain name in the text box before clicking this button."});
+    EXPECT_FALSE(engine.SaveDomainListName(" ", true));
+    EXPECT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(Count("tDomainLists"), 0);
+}
+
+TEST_F(DomainListSaveTest, ExistingNameIsRefusedByLike) {
+    ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
+    const int first = window.domainListID;
+    for (const char* keyword : {"SHOES", "shoe_", "shoes"}) {
+        window.domainListID = 0;
+        window.category = "default";
+        EXPECT_FALSE(engine.SaveDomainListName(keyword, false)) << keyword;
+        EXPECT_EQ(window.domainListID, 0);
+    }
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList(3, "This domain name already exists.  Please choose another domain name."));
+    window.domainListID = -1;
+    EXPECT_FALSE(engine.SaveDomainListName("shoes", true));
+    EXPECT_EQ(dialogs.Requests().size(), 3u);
+
+    // Misspellings make another name, so a second list.
+    window.Tick({Option::GenMisspellings});
+    EXPECT_TRUE(engine.SaveDomainListName("shoes", false));
+    EXPECT_NE(window.domainListID, first);
+    EXPECT_EQ(Count("tDomainLists"), 2);
+}
+
+TEST_F(DomainListSaveTest, CurrentListIsRewrittenInPlaceKeepingItsCreationTime) {
+    ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainLists SET tCreate = '2020-01-01 10:00:00'"));
+    window.domainListID = -1;
+    ASSERT_TRUE(engine.SaveDomainListName("boots", false));
+    ASSERT_EQ(window.domainListID, 2);
+    ASSERT_TRUE(engine.SaveDomainListName("shoes", false)); // another list's name: no test
+    window.Tick({Option::GenAddOns, Option::GenMisspellings});
+    window.domainListID = 1;
+    ASSERT_TRUE(engine.SaveDomainListName("sandals", false));
+    EXPECT_EQ(window.domainListID, 1);
+    EXPECT_EQ(Lists(),
+              (QStringList{"[sandals Default Misspelling|sandals|11]", "[shoes Default |shoes|00]"}));
+    EXPECT_EQ(Column("SELECT tCreate FROM tDomainLists WHERE ID = 1"), QStringList{"2020-01-01 10:00:00"});
+}
+
+TEST_F(DomainListSaveTest, RemovedCurrentListIsSavedAsANewList) {
+    ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
+    ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainLists"));
+    ASSERT_TRUE(engine.SaveDomainListName("boots", false));
+    EXPECT_EQ(Lists(), QStringList{"[boots Default |boots|00]"});
+    EXPECT_EQ(Column("SELECT ID FROM tDomainLists"), QStringList{QString::number(window.domainListID)});
+}
+
+TEST_F(DomainListSaveTest, HostileKeywordsAreStoredAsText) {
+    const QString keywords[] = {"x\"); DROP TABLE tDomainLists; --", "100%", "caf\u00e9 \"bar\"",
+                                QString(10000, 'k')};
+    for (const QString& keyword : keywords) {
+        window.domainListID = -1;
+        ASSERT_TRUE(engine.SaveDomainListName(keyword, true)) << keyword.left(40).toStdString();
+    }
+    EXPECT_EQ(
+        Column("SELECT cListKeyword FROM tDomainLists ORDER BY ID"),
+        (QStringList{"x\") DROP TABLE tDomainLists --", "100%", "caf\u00e9 \"bar\"", QString(10000, 'k')}));
+}

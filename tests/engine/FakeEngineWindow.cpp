@@ -1,0 +1,6 @@
+#include "tests/engine/FakeEngineWindow.h"
+
+void FakeEngineWindow::SetProgress(int value) {
+    progress = value;
+    progressValues.append(value);
+}

@@ -1,0 +1,181 @@
+// "Generate": candidates, their order, duplicates, misspellings and progress.
+#include "engine/DomainNameEngine.h"
+#include "platform/LongOperation.h"
+#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/AppFixture.h"
+
+using Option = EngineWindow::Option;
+
+class GenerationTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        dialogs.Clear();
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Test')"));
+        window.category = "Test";
+        window.domainListID = -1;
+    }
+    void AddWord(const QString& word, bool prefix, bool suffix) {
+        ASSERT_TRUE(app->SPTExecute(
+            "INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES (?, ?, ?, 2)",
+            {word, prefix ? 1 : 0, suffix ? 1 : 0}));
+    }
+    QStringList Names() { return Column("SELECT cDomainName FROM tDomainNames ORDER BY ID"); }
+    QStringList KeywordForms() {
+        return Column("SELECT cDomainNameWithSpaces FROM tDomainNames ORDER BY ID");
+    }
+    void Generate(const QString& keyword) {
+        window.keyword = keyword;
+        engine.GenerateDomainNames();
+    }
+
+    FakeEngineWindow window;
+    DomainNameEngine engine{window};
+};
+
+TEST_F(GenerationTest, AddOnFormsFollowTheKeywordInOrder) {
+    AddWord("cheap", true, true);
+    AddWord("nothing", false, false);
+    AddWord("4 less", false, true);
+    window.Tick({Option::GenAddOns, Option::Hyphens});
+    Generate("Shoes");
+    EXPECT_EQ(Names(), (QStringList{"shoes", "cheapshoes", "cheap-shoes", "shoescheap", "shoes-cheap",
+                                    "shoes4less", "shoes-4less"}));
+    EXPECT_EQ(KeywordForms(),
+              (QStringList{"shoes", "cheap shoes", "", "shoes cheap", "", "shoes 4 less", ""}));
+    EXPECT_EQ(Column("SELECT DISTINCT DomainListID FROM tDomainNames"), QStringList{"1"});
+    EXPECT_EQ(window.domainListID, 1);
+    EXPECT_FALSE(window.domainListAdd);
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(GenerationTest, WithoutHyphensAndWithAnInnerBlank) {
+    AddWord("cheap", true, false);
+    window.Tick({Option::GenAddOns});
+    Generate("Red Shoes");
+    EXPECT_EQ(Names(), (QStringList{"redshoes", "cheapredshoes"}));
+    EXPECT_EQ(KeywordForms(), (QStringList{"red shoes", "cheap red shoes"}));
+}
+
+TEST_F(GenerationTest, RunningTwiceAddsNoSecondCopy) {
+    AddWord("cheap", true, true);
+    window.Tick({Option::GenAddOns, Option::Hyphens, Option::GenMisspellings, Option::MisSPMissing});
+    Generate("shoes");
+    const QStringList first = Names();
+    Generate("shoes");
+    EXPECT_EQ(Names(), first);
+    EXPECT_EQ(Column("SELECT COUNT(DISTINCT cDomainName) = COUNT(*) FROM tDomainNames"), QStringList{"1"});
+}
+
+TEST_F(GenerationTest, MisspellingsOfCatInTheirOrder) {
+    window.Tick({Option::GenMisspellings, Option::MisSPMissing, Option::MisSPDouble, Option::MisSPReverse,
+                 Option::MisSPKeyboard});
+    Generate("cat");
+    EXPECT_EQ(Names(), (QStringList{"cat", "at",  "ct",  "ca",  "ccat", "caat", "catt", "act", "cta",
+                                    "xat", "dat", "fat", "vat", "cqt",  "cwt",  "cst",  "cxt", "czt",
+                                    "car", "ca5", "ca6", "cay", "cah",  "cag",  "caf"}));
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM tDomainNames WHERE cDomainNameWithSpaces = ''"),
+              QStringList{"24"});
+}
+
+TEST_F(GenerationTest, MisspellingEdgeCases) {
+    const struct {
+        QString keyword;
+        std::initializer_list<Option> rules;
+        QStringList names;
+    } cases[] = {
+        {"glass",
+         {Option::MisSPMissing, Option::MisSPDouble, Option::MisSPReverse},
+         {"glass", "lass", "gass", "glss", "glas", "gglass", "gllass", "glaass", "glasss", "lgass", "galss",
+          "glsas"}},
+        {"Cat",
+         {Option::MisSPKeyboard},
+         {"cat", "cqt", "cwt", "cst", "cxt", "czt", "car", "ca5", "ca6", "cay", "cah", "cag", "caf"}},
+        // A one-character keyword: the empty candidate is never stored.
+        {"a", {Option::MisSPMissing, Option::MisSPReverse}, {"a"}},
+        {"red shoes",
+         {Option::MisSPMissing},
+         {"redshoes", "edshoes", "rdshoes", "reshoes", "redhoes", "redsoes", "redshes", "redshos",
+          "redshoe"}},
+        {"a-1", {Option::MisSPKeyboard}, {"a-1", "q-1", "w-1", "s-1", "x-1", "z-1"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames; DELETE FROM tDomainLists;"));
+        window.domainListID = -1;
+        window.ticked = {Option::GenMisspellings};
+        window.Tick(c.rules);
+        Generate(c.keyword);
+        EXPECT_EQ(Names(), c.names) << c.keyword.toStdString();
+    }
+}
+
+TEST_F(GenerationTest, ProgressRisesByTheWordStepAndThreeForMisspellings) {
+    for (int i = 0; i < 17; ++i)
+        AddWord(QStringLiteral("w%1").arg(i), true, false);
+    window.Tick({Option::GenAddOns, Option::GenMisspellings});
+    Generate("shoes");
+    QList<int> expected{1};
+    for (int i = 2; i <= 18; ++i)
+        expected << i;
+    expected << 19 << 20 << 21 << 100 << 0;
+    EXPECT_EQ(window.progressValues, expected);
+}
+
+TEST_F(GenerationTest, SmallCategoryLeavesProgressAtOne) {
+    AddWord("cheap", true, false);
+    window.Tick({Option::GenAddOns});
+    Generate("shoes");
+    EXPECT_EQ(window.progressValues, (QList<int>{1, 1, 100, 0}));
+}
+
+TEST_F(GenerationTest, MissingCategoryStillStoresKeywordAndMisspellings) {
+    window.category = "No Such Category";
+    window.Tick({Option::GenAddOns, Option::GenMisspellings, Option::MisSPMissing});
+    Generate("ab");
+    EXPECT_EQ(dialogs.Texts(), QStringList{"No add on categories found to generate domain names."});
+    EXPECT_EQ(Names(), (QStringList{"ab", "b", "a"}));
+}
+
+TEST_F(GenerationTest, EmptyOrBlankKeywordStopsWithItsMessages) {
+    Generate("");
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{"Please enter a Domain List Name before clicking the 'Generate' button."});
+    dialogs.Clear();
+    Generate("   ");
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"Please enter a Domain name in the text box before clicking this button.",
+                           "Problem saving this Domain List Name."}));
+    EXPECT_EQ(Count("tDomainNames"), 0);
+    EXPECT_TRUE(window.domainListAdd);
+}
+
+TEST_F(GenerationTest, WordsMadeOnlyOfRemovedCharactersGiveOnlyTheHyphenForm) {
+    AddWord("!!!", true, false);
+    window.Tick({Option::GenAddOns, Option::Hyphens});
+    Generate("shoes");
+    EXPECT_EQ(Names(), (QStringList{"shoes", "-shoes"}));
+}
+
+TEST_F(GenerationTest, HostileInputChangesOnlyTheCleanedNames) {
+    AddWord("x'); DELETE FROM tDomainLists; --", true, false);
+    AddWord("%", false, true);
+    AddWord("\u00fcber", true, false);
+    window.Tick({Option::GenAddOns});
+    Generate("sh%o_es\"");
+    EXPECT_EQ(Names(), (QStringList{"shoes", "xdeletefromtdomainlists--shoes",
+                                    "ber"
+                                    "shoes"}));
+    EXPECT_EQ(Count("tDomainLists"), 1);
+    EXPECT_EQ(Count("tAddOnWords"), 22);
+}
+
+TEST_F(GenerationTest, SecondGenerationDoesNotStartInsideARunningOne) {
+    window.keyword = "shoes";
+    {
+        const platform::LongOperation running;
+        engine.GenerateDomainNames();
+    }
+    EXPECT_EQ(Count("tDomainLists"), 0);
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
