@@ -8,6 +8,7 @@
 #include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
+#include "platform/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ void frmMain::CreateControls() {
     ui->setupUi(this);
     setMenuBar(&MenuBar1::instance()); // setupUi leaves the bar alone, but keep it explicit
     const QSize designSize(837, 600);
+    ui->TabPanel1->AttachPages();
     platform::EdgeLocks::Attach(ui->contentArea, designSize);
     resize(designSize.width(), designSize.height() + menuBar()->sizeHint().height());
 
@@ -75,7 +77,7 @@ void frmMain::CreateControls() {
     }
 }
 
-QTabWidget* frmMain::TabPanel1() const {
+platform::TabPanel* frmMain::TabPanel1() const {
     return ui->TabPanel1;
 }
 QLabel* frmMain::lblHearFromYou1() const {
@@ -106,7 +108,7 @@ void frmMain::FirstRun() {
             "This appears to be a new install - do you want to start by adding a new Domain Name list now?"),
         QStringLiteral("Please confirm"), platform::QuestionButtons::YesNo);
     if (answer == platform::Answer::Yes)
-        ui->TabPanel1->setCurrentIndex(2);
+        ui->TabPanel1->SetValue(2);
 }
 
 void frmMain::cmdClose_Action() {

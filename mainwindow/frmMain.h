@@ -12,7 +12,9 @@ class HttpClient;
 }
 class QLabel;
 class QPushButton;
-class QTabWidget;
+namespace platform {
+class TabPanel;
+}
 
 // The program's main window: the tab panel with the five working tabs, the contact labels, the
 // copyright line and "Close". It also holds the state that its tabs and the domain name engine
@@ -41,7 +43,7 @@ public:
     void SetDomainListID(int id) { nDomainListID = id; }
 
     // --- controls
-    QTabWidget* TabPanel1() const;
+    platform::TabPanel* TabPanel1() const;
     QLabel* lblHearFromYou1() const;
     QLabel* lblHearFromYou2() const;
     QLabel* lblCopyright() const;

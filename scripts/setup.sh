@@ -7,7 +7,7 @@ packages=(
     libsqlite3-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core fontconfig xvfb xauth
+    fonts-dejavu-core fonts-liberation2 fontconfig xvfb xauth
 )
 
 missing=()

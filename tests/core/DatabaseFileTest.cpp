@@ -109,9 +109,7 @@ TEST_F(DatabaseFileTest, Version3FileIsLeftAlone) {
     MakeFile(Version2File());
     Open();
     app->SPTExecute("UPDATE tDomainLists SET cListKeyword = 'boots'");
-    app.reset();
-    app = std::make_unique<App>();
-    Open();
+    Restart();
     EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"boots"});
     EXPECT_EQ(Count("tCategories"), 2);
 }
@@ -136,9 +134,7 @@ TEST_F(DatabaseFileTest, FailedUpgradeChangesNothingAndCompletesOnTheNextStart) 
 
     app->oDB->Execute("create table tDomainNames (ID integer, DomainListID integer, cDomainName TEXT, "
                       "lSelected Boolean, PRIMARY KEY(ID))");
-    app.reset();
-    app = std::make_unique<App>();
-    Open();
+    Restart();
     ExpectVersion3Schema();
     EXPECT_EQ(Count("tCategories"), 1);
 }

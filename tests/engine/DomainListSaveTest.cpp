@@ -36,9 +36,7 @@ TEST_F(DomainListSaveTest, NewListIsNamedFromKeywordCategoryAndMisspellingOption
         {"hats", "", false, false, "hats", "[hats  |hats|00]"},
     };
     for (const auto& c : cases) {
-        RemoveDatabaseFile();
-        app = std::make_unique<App>();
-        Open();
+        Restart(File::Remove);
         window.domainListID = -1;
         window.category = c.category;
         window.ticked.clear();

@@ -7,11 +7,12 @@
 #include "tests/support/DialogRecorder.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
+#include "platform/TabPanel.h"
 #include <QTest>
 
 namespace {
@@ -57,10 +58,7 @@ TEST_F(MainWindowTest, FrameHasItsDesignValues) {
     EXPECT_EQ(window.windowTitle(), "Lantrow Vantrel");
     EXPECT_EQ(window.centralWidget()->size(), QSize(837, 600));
     EXPECT_EQ(window.TabPanel1()->geometry(), QRect(8, 14, 821, 536));
-    QStringList tabs;
-    for (int i = 0; i < window.TabPanel1()->count(); ++i)
-        tabs << window.TabPanel1()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Main", "Lists", "Generate Domain Names", "Register Domain Names",
+    EXPECT_EQ(window.TabPanel1()->tabs(), (QStringList{"Main", "Lists", "Generate Domain Names", "Register Domain Names",
                                  "Maintain Add-On Words"}));
     EXPECT_EQ(window.lblHearFromYou1()->text(), "Click here");
     EXPECT_EQ(window.lblHearFromYou2()->text(), "to contact us with your great ideas on how to make this "
@@ -104,7 +102,7 @@ TEST_F(MainWindowTest, FirstRunAsksOnANewDatabaseAndYesOpensTheGenerateTab) {
             "This appears to be a new install - do you want to start by adding a new Domain Name list now?");
         EXPECT_EQ(question.title, "Please confirm");
         EXPECT_EQ(question.buttons, (QStringList{"Yes", "No"}));
-        EXPECT_EQ(window.TabPanel1()->currentIndex(), c.tab) << c.answer;
+        EXPECT_EQ(window.TabPanel1()->Value(), c.tab) << c.answer;
         frmMain::destroyInstance();
     }
 }
@@ -113,7 +111,7 @@ TEST_F(MainWindowTest, NoQuestionWhenAListExists) {
     ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName) VALUES ('shoes')"));
     frmMain& window = OpenWindow();
     EXPECT_TRUE(dialogs.Requests().empty());
-    EXPECT_EQ(window.TabPanel1()->currentIndex(), 0);
+    EXPECT_EQ(window.TabPanel1()->Value(), 0);
 }
 
 TEST_F(MainWindowTest, EscapePressesCloseAndTheWindowCloses) {
@@ -202,4 +200,16 @@ TEST_F(MainWindowTest, CloseDuringALongOperationWaitsUntilItEnds) {
         EXPECT_TRUE(window.isVisible());
     }
     EXPECT_FALSE(window.isVisible());
+}
+
+// Pictures of each tab, offscreen, for a person to look at: <build>/screenshots/tab<N>.png.
+TEST_F(MainWindowTest, SavesAPictureOfEachTab) {
+    dialogs.Answer("No");
+    frmMain& window = OpenWindow();
+    QDir().mkpath(SCREENSHOT_FOLDER);
+    for (int tab = 0; tab < 5; ++tab) {
+        window.TabPanel1()->SetValue(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(QStringLiteral(SCREENSHOT_FOLDER "/tab%1.png").arg(tab)));
+    }
 }

@@ -22,6 +22,14 @@ void AppFixture::Open() {
     app->OpenDatabase();
 }
 
+void AppFixture::Restart(File file) {
+    app.reset();
+    if (file == File::Remove)
+        RemoveDatabaseFile();
+    app = std::make_unique<App>();
+    Open();
+}
+
 void AppFixture::CloseDatabase() {
     if (app->oDB)
         app->oDB->Close();

@@ -15,6 +15,9 @@ protected:
 
     // Setup and OpenDatabase, as the open event runs them.
     void Open();
+    // Ends this App and starts the program again on the same file, or on a new one.
+    enum class File { Keep, Remove };
+    void Restart(File file = File::Keep);
     // Closes the connection, so that the file can be changed behind the program's back.
     void CloseDatabase();
     // Rows of a one-column query, as text.

@@ -1,5 +1,7 @@
 // The main of every test binary: a headless Qt application, a private data folder, and every
 // service address pointed at a closed port on 127.0.0.1, so that no test reaches out.
+#include "platform/ToolkitFont.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@ int main(int argc, char* argv[]) {
                                  "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_PAGE"})
         qputenv(variable, "http://127.0.0.1:9");
     QApplication application(argc, argv);
+    platform::ApplyToolkitFont();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

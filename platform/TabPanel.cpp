@@ -1,0 +1,71 @@
+#include "platform/TabPanel.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace platform {
+
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int value) {
+        showPage(value);
+        emit Changed(value);
+    });
+}
+
+QStringList TabPanel::tabs() const {
+    QStringList captions;
+    for (int i = 0; i < bar_->count(); ++i)
+        captions << bar_->tabText(i);
+    return captions;
+}
+
+void TabPanel::setTabs(const QStringList& captions) {
+    const QSignalBlocker quiet(bar_);
+    while (bar_->count() > 0)
+        bar_->removeTab(0);
+    for (const QString& caption : captions)
+        bar_->addTab(caption);
+    bar_->setCurrentIndex(0);
+    bar_->resize(bar_->sizeHint());
+}
+
+int TabPanel::Value() const { return bar_->currentIndex(); }
+
+void TabPanel::SetValue(int value) { bar_->setCurrentIndex(value); }
+
+void TabPanel::AttachPages() {
+    pageControls_.clear();
+    if (!parentWidget())
+        return;
+    for (QWidget* sibling : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != this && sibling->property("page").isValid())
+            pageControls_.append(sibling);
+    showPage(Value());
+}
+
+void TabPanel::showPage(int value) {
+    for (QWidget* control : pageControls_)
+        control->setVisible(control->property("page").toInt() == value + 1);
+}
+
+void TabPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int barHeight = bar_->sizeHint().height();
+    frame.rect = rect().adjusted(0, barHeight - 1, 0, 0);
+    frame.tabBarSize = bar_->sizeHint();
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+void TabPanel::resizeEvent(QResizeEvent* event) {
+    bar_->resize(qMin(width(), bar_->sizeHint().width()), bar_->sizeHint().height());
+    QWidget::resizeEvent(event);
+}
+
+} // namespace platform
