@@ -8,10 +8,14 @@
 #include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
+#include "platform/ProgressBar.h"
 #include "platform/TabPanel.h"
 #include "ui_frmMain.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QUrl>
 
@@ -75,6 +79,7 @@ void frmMain::CreateControls() {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
+    connectOptionBoxes();
 }
 
 platform::TabPanel* frmMain::TabPanel1() const {
@@ -94,6 +99,7 @@ QPushButton* frmMain::cmdClose() const {
 }
 
 void frmMain::Event_Open() {
+    LoadFormSettings();
     FirstRun();
     App::instance().DownloadAddOnWords();
 }
@@ -122,6 +128,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         platform::LongOperation::WhenIdle([this] { close(); });
         return;
     }
+    SaveFormSettings();
     event->accept();
 }
 
@@ -139,4 +146,43 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QString frmMain::KeywordText() const {
+    return ui->txtDomainList->text();
+}
+void frmMain::SetKeywordText(const QString& keyword) {
+    ui->txtDomainList->setText(keyword);
+}
+QString frmMain::GenCategoryText() const {
+    return ui->cboGenCategory->currentText();
+}
+bool frmMain::IsTicked(Option option) const {
+    return optionBox(option)->isChecked();
+}
+int frmMain::Progress() const {
+    return ui->ProgressBar1->Value();
+}
+void frmMain::SetProgress(int value) {
+    ui->ProgressBar1->SetValue(value);
+}
+
+QCheckBox* frmMain::optionBox(Option option) const {
+    switch (option) {
+    case Option::GenAddOns:
+        return ui->chkGenAddOns;
+    case Option::GenMisspellings:
+        return ui->chkGenMisspellings;
+    case Option::Hyphens:
+        return ui->chkHyphens;
+    case Option::MisSPMissing:
+        return ui->chkMisSPMissing;
+    case Option::MisSPDouble:
+        return ui->chkMisSPDouble;
+    case Option::MisSPReverse:
+        return ui->chkMisSPReverse;
+    case Option::MisSPKeyboard:
+        return ui->chkMisSPKeyboard;
+    }
+    return ui->chkGenAddOns;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/DomainNameEngine.h"
+#include "engine/EngineWindow.h"
+
 #include <memory>
 #include <QMainWindow>
 #include <QString>
@@ -9,17 +12,17 @@ class frmMain;
 }
 namespace platform {
 class HttpClient;
-}
+class TabPanel;
+} // namespace platform
+class QCheckBox;
 class QLabel;
 class QPushButton;
-namespace platform {
-class TabPanel;
-}
 
 // The program's main window: the tab panel with the five working tabs, the contact labels, the
 // copyright line and "Close". It also holds the state that its tabs and the domain name engine
-// share. One instance per run, reached through instance().
-class frmMain : public QMainWindow {
+// share, and the domain name engine reads and changes it as its EngineWindow. One instance per
+// run, reached through instance(). The handlers of each tab live in a file of their own.
+class frmMain : public QMainWindow, public EngineWindow {
 public:
     static frmMain& instance();
     static bool exists();
@@ -39,8 +42,18 @@ public:
     bool RegShowSelectedOnly = false;
     bool ShowSelectedOnly = false;
 
-    int DomainListID() const { return nDomainListID; }
-    void SetDomainListID(int id) { nDomainListID = id; }
+    DomainNameEngine engine{*this};
+
+    // --- the window as the engine sees it
+    QString KeywordText() const override;
+    void SetKeywordText(const QString& keyword) override;
+    QString GenCategoryText() const override;
+    bool IsTicked(Option option) const override;
+    int DomainListID() const override { return nDomainListID; }
+    void SetDomainListID(int id) override { nDomainListID = id; }
+    void SetDomainListAdd(bool adding) override { lDomainListAdd = adding; }
+    int Progress() const override;
+    void SetProgress(int value) override;
 
     // --- controls
     platform::TabPanel* TabPanel1() const;
@@ -50,6 +63,10 @@ public:
     QPushButton* cmdClose() const;
 
     void FirstRun();
+
+    // --- saved bounds and option boxes
+    void LoadFormSettings();
+    void SaveFormSettings();
 
 protected:
     void Event_Open();
@@ -62,6 +79,8 @@ private:
     void CreateControls();
     void cmdClose_Action();
     void openContactPage();
+    void connectOptionBoxes();
+    QCheckBox* optionBox(Option option) const;
 
     std::unique_ptr<Ui::frmMain> ui;
     int nDomainListID = 0;

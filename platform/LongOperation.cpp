@@ -14,7 +14,9 @@ std::vector<std::function<void()>>& waiting() {
 
 } // namespace
 
-LongOperation::LongOperation() { ++depth; }
+LongOperation::LongOperation() {
+    ++depth;
+}
 
 LongOperation::~LongOperation() {
     if (--depth > 0)
@@ -26,7 +28,9 @@ LongOperation::~LongOperation() {
         action();
 }
 
-bool LongOperation::IsRunning() { return depth > 0; }
+bool LongOperation::IsRunning() {
+    return depth > 0;
+}
 
 void LongOperation::WhenIdle(std::function<void()> action) {
     if (depth == 0)

@@ -33,9 +33,13 @@ void TabPanel::setTabs(const QStringList& captions) {
     bar_->resize(bar_->sizeHint());
 }
 
-int TabPanel::Value() const { return bar_->currentIndex(); }
+int TabPanel::Value() const {
+    return bar_->currentIndex();
+}
 
-void TabPanel::SetValue(int value) { bar_->setCurrentIndex(value); }
+void TabPanel::SetValue(int value) {
+    bar_->setCurrentIndex(value);
+}
 
 void TabPanel::AttachPages() {
     pageControls_.clear();

@@ -1,18 +1,18 @@
 // The main window frame, its open sequence and the menu bar, offscreen.
 #include "core/App.h"
 #include "mainwindow/frmMain.h"
-#include "platform/LongOperation.h"
 #include "mainwindow/MenuBar1.h"
+#include "platform/LongOperation.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/DialogRecorder.h"
 
+#include "platform/TabPanel.h"
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include "platform/TabPanel.h"
 #include <QTest>
 
 namespace {
@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, FrameHasItsDesignValues) {
     EXPECT_EQ(window.windowTitle(), "Lantrow Vantrel");
     EXPECT_EQ(window.centralWidget()->size(), QSize(837, 600));
     EXPECT_EQ(window.TabPanel1()->geometry(), QRect(8, 14, 821, 536));
-    EXPECT_EQ(window.TabPanel1()->tabs(), (QStringList{"Main", "Lists", "Generate Domain Names", "Register Domain Names",
-                                 "Maintain Add-On Words"}));
+    EXPECT_EQ(window.TabPanel1()->tabs(), (QStringList{"Main", "Lists", "Generate Domain Names",
+                                                       "Register Domain Names", "Maintain Add-On Words"}));
     EXPECT_EQ(window.lblHearFromYou1()->text(), "Click here");
     EXPECT_EQ(window.lblHearFromYou2()->text(), "to contact us with your great ideas on how to make this "
                                                 "product even better.  We want to hear from you!");

@@ -3,6 +3,8 @@
 // Lets GoogleTest print Qt's text types readably in failure messages. Included into every test
 // source by the build.
 #include <ostream>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +17,12 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
     for (qsizetype i = 0; i < list.size(); ++i)
         *out << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
     *out << '}';
+}
+
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
+}
+
+inline void PrintTo(const QSize& s, std::ostream* out) {
+    *out << "QSize(" << s.width() << " x " << s.height() << ')';
 }

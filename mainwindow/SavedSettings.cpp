@@ -1,0 +1,84 @@
+// The window's saved bounds and the fifteen option check boxes.
+#include "mainwindow/frmMain.h"
+
+#include "core/App.h"
+#include "core/LeadingNumber.h"
+#include "ui_frmMain.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+
+namespace {
+
+struct OptionSetting {
+    QCheckBox* Ui::frmMain::*box;
+    const char* key;
+    const char* defaultValue;
+};
+
+// In the order in which they are restored.
+constexpr OptionSetting optionSettings[] = {
+    {&Ui::frmMain::chkDomainCom, "Chk Domain COM", "TRUE"},
+    {&Ui::frmMain::chkDomainOrg, "Chk Domain ORG", "TRUE"},
+    {&Ui::frmMain::chkDomainNet, "Chk Domain NET", "TRUE"},
+    {&Ui::frmMain::chkDomainInfo, "Chk Domain INFO", "FALSE"},
+    {&Ui::frmMain::chkDomainMe, "Chk Domain ME", "FALSE"},
+    {&Ui::frmMain::chkDomainBiz, "Chk Domain BIZ", "FALSE"},
+    {&Ui::frmMain::chkDomainUS, "Chk Domain US", "FALSE"},
+    {&Ui::frmMain::chkDomainMobi, "Chk Domain MOBI", "FALSE"},
+    {&Ui::frmMain::chkMisSPMissing, "Chk Missing Letters", "FALSE"},
+    {&Ui::frmMain::chkMisSPDouble, "Chk Double Letters", "FALSE"},
+    {&Ui::frmMain::chkMisSPReverse, "Chk Reversed Letters", "FALSE"},
+    {&Ui::frmMain::chkMisSPKeyboard, "Chk Keyboard Adjacent Letters", "FALSE"},
+    {&Ui::frmMain::chkHyphens, "Add with hyphens", "FALSE"},
+    {&Ui::frmMain::chkGenAddOns, "Chk Add-On Words", "TRUE"},
+    {&Ui::frmMain::chkGenMisspellings, "Chk Misspellings", "FALSE"},
+};
+
+int numberSetting(const QString& key, int defaultValue) {
+    return static_cast<int>(LeadingInteger(App::instance().GetSetting(key, QString::number(defaultValue))));
+}
+
+} // namespace
+
+// Each box stores its state at every change, as "True" or "False".
+void frmMain::connectOptionBoxes() {
+    for (const OptionSetting& setting : optionSettings) {
+        QCheckBox* box = (*ui).*setting.box;
+        const QString key = QLatin1String(setting.key);
+        connect(box, &QCheckBox::toggled, this, [key](bool ticked) {
+            App::instance().SaveSetting(key, ticked ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+    }
+}
+
+// The bounds are those of the content area below the menu bar, the area the layouts are drawn
+// for: at the first open 837 x 600 at 100, 100.
+void frmMain::LoadFormSettings() {
+    const int top = numberSetting(cName + QStringLiteral(".Top"), 100);
+    const int left = numberSetting(cName + QStringLiteral(".Left"), 100);
+    const int barHeight = menuBar()->sizeHint().height();
+    const QRect current = geometry();
+    const int width = numberSetting(cName + QStringLiteral(".Width"), current.width());
+    const int height = numberSetting(cName + QStringLiteral(".Height"), current.height() - barHeight);
+    setGeometry(qMax(left, 10), qMax(top, 10), qMax(width, 400), qMax(height, 200) + barHeight);
+
+    for (const OptionSetting& setting : optionSettings) {
+        QCheckBox* box = (*ui).*setting.box;
+        const QString value =
+            App::instance().GetSetting(QLatin1String(setting.key), QLatin1String(setting.defaultValue));
+        const QSignalBlocker quiet(box); // the stored state needs no storing again
+        box->setChecked(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0);
+    }
+}
+
+void frmMain::SaveFormSettings() {
+    App& app = App::instance();
+    const QRect bounds = geometry();
+    const int barHeight = menuBar()->sizeHint().height();
+    // The first store that fails ends the chain.
+    app.SaveSetting(cName + QStringLiteral(".Top"), QString::number(bounds.top())) &&
+        app.SaveSetting(cName + QStringLiteral(".Left"), QString::number(bounds.left())) &&
+        app.SaveSetting(cName + QStringLiteral(".Width"), QString::number(bounds.width())) &&
+        app.SaveSetting(cName + QStringLiteral(".Height"), QString::number(bounds.height() - barHeight));
+}
