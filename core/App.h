@@ -70,6 +70,7 @@ private:
     bool DBUpdate2(int fromVersion);
     bool upgradeToVersion2();
     bool upgradeToVersion3();
+    void addIndexes();
     void failCreation(const QString& message);
 
     std::function<void()> mainWindowFactory_;

@@ -32,6 +32,14 @@ void App::OpenDatabase() {
             return;
     }
     DBUpdate();
+    addIndexes();
+}
+
+// Indexes that the schema does not declare but the program's look-ups need: the test whether a
+// list holds a name runs once per candidate of a generation.
+void App::addIndexes() {
+    oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixDomainNamesListName "
+                                "ON tDomainNames (DomainListID, TRIM(cDomainName))"));
 }
 
 // A new file is made whole or not at all: the schema and the seed rows go in one transaction,

@@ -145,34 +145,24 @@ SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& 
     return {};
 }
 
-SqlStatus Database::runStatements(const QString& sql, const QVariantList& values) {
+SqlStatus Database::step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count && nextValue < values.size(); ++i)
+        bindValue(statement, i, values[nextValue++]);
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    SqlStatus status;
+    if (code != SQLITE_DONE)
+        status = lastError();
+    sqlite3_reset(statement);
+    return status;
+}
+
+SqlStatus Database::runBatch(const QString& sql, const QVariantList& values) {
     int nextValue = 0;
-    auto bindAndStep = [&](sqlite3_stmt* statement) -> SqlStatus {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        const int count = sqlite3_bind_parameter_count(statement);
-        for (int i = 1; i <= count && nextValue < values.size(); ++i)
-            bindValue(statement, i, values[nextValue++]);
-        int code;
-        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        }
-        SqlStatus status;
-        if (code != SQLITE_DONE)
-            status = lastError();
-        sqlite3_reset(statement);
-        return status;
-    };
-
-    sqlite3_stmt* single = nullptr;
-    bool cached = false;
-    if (SqlStatus status = prepare(sql, &single, cached); !status.ok())
-        return status;
-    if (cached)
-        return bindAndStep(single);
-    if (single)
-        sqlite3_finalize(single);
-
-    // Several statements: prepare and run them one after another.
     const QByteArray text = sql.toUtf8();
     const char* next = text.constData();
     while (next && *next) {
@@ -183,7 +173,7 @@ SqlStatus Database::runStatements(const QString& sql, const QVariantList& values
         next = tail;
         if (!statement)
             continue; // white space or a lone ";"
-        SqlStatus status = bindAndStep(statement);
+        SqlStatus status = step(statement, values, nextValue);
         sqlite3_finalize(statement);
         if (!status.ok())
             return status;
@@ -194,9 +184,22 @@ SqlStatus Database::runStatements(const QString& sql, const QVariantList& values
 SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
     if (!db_)
         return lastError();
+    sqlite3_stmt* single = nullptr;
+    bool cached = false;
+    if (SqlStatus status = prepare(sql, &single, cached); !status.ok())
+        return status;
+    if (cached) {
+        // One statement is atomic by itself.
+        int nextValue = 0;
+        return step(single, values, nextValue);
+    }
+    if (single)
+        sqlite3_finalize(single);
+
+    // Several statements become atomic together inside one savepoint.
     if (SqlStatus status = raw("SAVEPOINT execute;"); !status.ok())
         return status;
-    SqlStatus status = runStatements(sql, values);
+    SqlStatus status = runBatch(sql, values);
     if (status.ok()) {
         status = raw("RELEASE execute;");
         if (status.ok())

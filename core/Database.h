@@ -12,10 +12,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The one connection to the program's SQLite file. Each Execute is atomic: its statements run in
-// one transaction (a savepoint when a transaction is already open) that is kept on success and
-// undone on error. Queries are read whole into a RecordSet. Values are always bound, never
-// written into the statement text.
+// The one connection to the program's SQLite file. Each Execute is atomic: a single statement by
+// itself, several statements inside one savepoint that is kept on success and undone on error.
+// Prepared statements are cached by their text. Queries are read whole into a RecordSet. Values
+// are always bound, never written into the statement text.
 class Database {
 public:
     Database();
@@ -59,7 +59,8 @@ private:
     SqlStatus lastError() const;
     SqlStatus raw(const char* sql);
     SqlStatus prepare(const QString& sql, sqlite3_stmt** statement, bool& cached);
-    SqlStatus runStatements(const QString& sql, const QVariantList& values);
+    SqlStatus step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
+    SqlStatus runBatch(const QString& sql, const QVariantList& values);
 
     QString path_;
     sqlite3* db_ = nullptr;

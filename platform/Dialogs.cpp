@@ -2,11 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
 namespace {
+
+ModalResponder& installedModalResponder() {
+    static ModalResponder responder;
+    return responder;
+}
 
 DialogResponder& installedResponder() {
     static DialogResponder responder;
@@ -89,6 +95,21 @@ Answer AskQuestion(const QString& text, const QString& title, QuestionButtons bu
     }
     const int chosen = ShowDialog(request);
     return chosen >= 0 && chosen < answers.size() ? answers[chosen] : Answer::None;
+}
+
+void RunModal(QDialog& dialog) {
+    dialog.setModal(true);
+    if (installedModalResponder()) {
+        dialog.show();
+        installedModalResponder()(dialog);
+        dialog.hide();
+        return;
+    }
+    dialog.exec();
+}
+
+void SetModalResponder(ModalResponder responder) {
+    installedModalResponder() = std::move(responder);
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 namespace platform {
 
 // Every modal question and alert of the program goes through here, so that tests can answer
@@ -36,5 +38,12 @@ enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
 // A modal question with the toolkit's standard buttons; Answer::None when closed without one.
 Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,
                    DialogRequest::Icon icon = DialogRequest::Icon::Question);
+
+// Shows one of the program's own dialogs modally, or, while a responder is installed (tests),
+// hands it to the responder, which fills its controls and presses its buttons. Returns when
+// the dialog has closed itself.
+using ModalResponder = std::function<void(QDialog&)>;
+void RunModal(QDialog& dialog);
+void SetModalResponder(ModalResponder responder);
 
 } // namespace platform

@@ -1,0 +1,134 @@
+// Generation of about 40,000 candidates through the real GenerateDomainNames path, against two
+// floors on the same connection: the same rows inserted by prepared autocommit inserts, and
+// the same rows inserted in one transaction.
+#include "core/App.h"
+#include "engine/DomainNameEngine.h"
+#include "engine/EngineWindow.h"
+
+#include <chrono>
+#include <cstdio>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchWindow : public EngineWindow {
+public:
+    QString KeywordText() const override { return keyword; }
+    void SetKeywordText(const QString& text) override { keyword = text; }
+    QString GenCategoryText() const override { return QStringLiteral("Bench"); }
+    bool IsTicked(Option) const override { return true; }
+    int DomainListID() const override { return listId; }
+    void SetDomainListID(int id) override { listId = id; }
+    void SetDomainListAdd(bool) override {}
+    int Progress() const override { return progress; }
+    void SetProgress(int value) override { progress = value; }
+
+    QString keyword;
+    int listId = -1;
+    int progress = 0;
+};
+
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void fillCategory(App& app, int words) {
+    app.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID = 2"));
+    app.oDB->BeginTransaction();
+    for (int i = 0; i < words; ++i)
+        app.oDB->Execute(
+            QStringLiteral(
+                "INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES (?, 1, 1, 2)"),
+            {QStringLiteral("word%1").arg(i)});
+    app.oDB->Commit();
+}
+
+struct Run {
+    int candidates;
+    double milliseconds;
+};
+
+Run generate(App& app, int words, const QString& keyword) {
+    fillCategory(app, words);
+    BenchWindow window;
+    window.keyword = keyword;
+    DomainNameEngine engine(window);
+    const auto start = Clock::now();
+    engine.GenerateDomainNames();
+    const double elapsed = milliseconds(Clock::now() - start);
+    const auto count = app.SPTSelect(
+        QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window.listId});
+    return {static_cast<int>(count->Integer(1)), elapsed};
+}
+
+// The floor: the same names inserted with one prepared statement, straight through SQLite.
+double insertFloor(App& app, int listId, bool oneTransaction) {
+    const auto names = app.SPTSelect(
+        QStringLiteral(
+            "SELECT cDomainName, cDomainNameWithSpaces FROM tDomainNames WHERE DomainListID = ? ORDER BY ID"),
+        {listId});
+    std::vector<std::pair<QByteArray, QByteArray>> rows;
+    for (; !names->AtEnd(); names->MoveNext())
+        rows.emplace_back(names->Text(1).toUtf8(), names->Text(2).toUtf8());
+
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(App::DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(
+        db, "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)",
+        -1, &insert, nullptr);
+    const auto start = Clock::now();
+    if (oneTransaction)
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& [name, words] : rows) {
+        sqlite3_bind_int(insert, 1, 1000000 + listId);
+        sqlite3_bind_text(insert, 2, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, words.constData(), static_cast<int>(words.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    if (oneTransaction)
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double elapsed = milliseconds(Clock::now() - start);
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "DELETE FROM tDomainNames WHERE DomainListID >= 1000000", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    QApplication toolkit(argc, argv);
+
+    App app;
+    app.Setup();
+    app.OpenDatabase();
+    app.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES ('Bench')"));
+
+    const Run small = generate(app, 2500, QStringLiteral("boots"));
+    const Run large = generate(app, 10000, QStringLiteral("shoes"));
+    const auto lists = app.SPTSelect(QStringLiteral("SELECT MAX(ID) FROM tDomainLists"));
+    const int largeList = static_cast<int>(lists->Integer(1));
+    const double autocommitFloor = insertFloor(app, largeList, false);
+    const double transactionFloor = insertFloor(app, largeList, true);
+
+    std::printf("candidates_small: %d\n", small.candidates);
+    std::printf("generate_ms_small: %.1f\n", small.milliseconds);
+    std::printf("candidates: %d\n", large.candidates);
+    std::printf("generate_ms: %.1f\n", large.milliseconds);
+    std::printf("growth_per_candidate_ratio: %.2f\n",
+                (large.milliseconds / large.candidates) / (small.milliseconds / small.candidates));
+    std::printf("autocommit_floor_ms: %.1f\n", autocommitFloor);
+    std::printf("txn_floor_ms: %.1f\n", transactionFloor);
+    std::printf("ratio_to_autocommit_floor: %.2f\n", large.milliseconds / autocommitFloor);
+    return 0;
+}
