@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "engine/DomainNameEngine.h"
 #include "engine/EngineWindow.h"
+#include "platform/HttpClient.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,8 +27,13 @@ public:
     void SetDomainListAdd(bool) override {}
     int Progress() const override { return progress; }
     void SetProgress(int value) override { progress = value; }
+    void RedrawNow() override {}
+    bool IsDomainTicked(int) const override { return true; }
+    QString AvailabilityServiceAddress() const override { return {}; }
+    platform::HttpClient& NewAvailabilityClient() override { return http; }
 
     QString keyword;
+    platform::HttpClient http;
     int listId = -1;
     int progress = 0;
 };

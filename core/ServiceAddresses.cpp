@@ -29,10 +29,16 @@ QString PublisherWebSite() {
     return overridable("VANTREL_PUBLISHER_WEB_SITE", "http://www.vantrel.example");
 }
 QString RegistrarSite() {
-    return overridable("VANTREL_REGISTRAR_SITE", "https://registrar.vantrel.example");
+    return overridable("VANTREL_REGISTRAR_SITE", "http://registrar.vantrel.example");
 }
-QString KeywordResearchPage() {
-    return overridable("VANTREL_KEYWORD_RESEARCH_PAGE", "http://keywords.vantrel.example/");
+QString KeywordResearchSite() {
+    return overridable("VANTREL_KEYWORD_RESEARCH_SITE", "https://keywords.vantrel.example");
+}
+QString KeywordToolUser() {
+    return QStringLiteral("1000000001");
+}
+QString KeywordToolCustomer() {
+    return QStringLiteral("1000000002");
 }
 QString StorefrontSite() {
     return overridable("VANTREL_STOREFRONT_SITE", "http://www.storefront.vantrel.example/");

@@ -12,8 +12,10 @@ QString AvailabilityService(); // VANTREL_AVAILABILITY_SERVICE, ends in "/ckname
 QString UpdateService();       // VANTREL_UPDATE_SERVICE
 QString NewsPage();            // VANTREL_NEWS_PAGE
 QString PublisherWebSite();    // VANTREL_PUBLISHER_WEB_SITE, without a trailing "/"
-QString RegistrarSite();       // VANTREL_REGISTRAR_SITE, without a trailing "/"
-QString KeywordResearchPage(); // VANTREL_KEYWORD_RESEARCH_PAGE
+QString RegistrarSite();       // VANTREL_REGISTRAR_SITE, scheme and host only
+QString KeywordResearchSite(); // VANTREL_KEYWORD_RESEARCH_SITE, scheme and host only
+QString KeywordToolUser();     // the advertising account's "__u" identifier
+QString KeywordToolCustomer(); // the advertising account's "__c" identifier
 QString StorefrontSite();      // VANTREL_STOREFRONT_SITE, "http://www." ... "/"
 QString ResellerAccount();     // VANTREL_RESELLER_ACCOUNT
 

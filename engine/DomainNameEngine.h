@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class EngineWindow;
@@ -30,6 +32,25 @@ public:
     void MisSPReverse();
     void MisSPAdjacent();
 
+    // --- availability checker
+    bool CheckSelectedDomains1Name(const QString& name, int id);
+    bool CheckAListOfDomainNames(int id, const QString& items);
+    bool CheckAListOfDomainsParse(const QString& reply, int id);
+
+    // --- registration list and its hand-over to the registrar
+    void AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix);
+    void CheckSelectedAddToRegister(const QString& name);
+    void CheckSelectedRemoveFromRegister(const QString& name);
+    void RegDomainsOnWeb();
+    // The registrar's bulk-search page for these full domain names.
+    static QString RegistrarAddress(const QStringList& names);
+
+    // --- copy names
+    void CopyDomainNames();
+
+    // How long a request to the availability service may take (tests shorten it).
+    void SetAvailabilityTimeout(std::chrono::milliseconds timeout) { availabilityTimeout_ = timeout; }
+
 private:
     QString composeListName(const QString& keyword) const;
     // row: cListName, cListKeyword, lAddWords, lMisspell
@@ -37,4 +58,5 @@ private:
     void raiseProgress(int step);
 
     EngineWindow& window_;
+    std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
 };

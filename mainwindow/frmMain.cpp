@@ -167,6 +167,21 @@ void frmMain::SetProgress(int value) {
     ui->ProgressBar1->SetValue(value);
 }
 
+void frmMain::RedrawNow() {
+    repaint();
+}
+
+bool frmMain::IsDomainTicked(int index) const {
+    QCheckBox* const boxes[] = {ui->chkDomainCom, ui->chkDomainOrg, ui->chkDomainNet, ui->chkDomainInfo,
+                                ui->chkDomainMe,  ui->chkDomainBiz, ui->chkDomainUS,  ui->chkDomainMobi};
+    return index >= 0 && index < 8 && boxes[index]->isChecked();
+}
+
+platform::HttpClient& frmMain::NewAvailabilityClient() {
+    oHTTP = std::make_unique<platform::HttpClient>();
+    return *oHTTP;
+}
+
 QCheckBox* frmMain::optionBox(Option option) const {
     switch (option) {
     case Option::GenAddOns:

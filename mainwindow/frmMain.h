@@ -54,6 +54,10 @@ public:
     void SetDomainListAdd(bool adding) override { lDomainListAdd = adding; }
     int Progress() const override;
     void SetProgress(int value) override;
+    void RedrawNow() override;
+    bool IsDomainTicked(int index) const override;
+    QString AvailabilityServiceAddress() const override { return cURLBase; }
+    platform::HttpClient& NewAvailabilityClient() override;
 
     // --- controls
     platform::TabPanel* TabPanel1() const;

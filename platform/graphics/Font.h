@@ -1,6 +1,6 @@
 #pragma once
 
-// Fonts of a port: a family name, a size in pixels (the original's points at 72 dpi) and a face.
+// Fonts of a port: a family name, a size in pixels (points at 72 dpi) and a face.
 // "Geneva" and "System" stand for the desktop's default sans font. Plain values.
 #include "platform/graphics/GraphicsExport.h"
 

@@ -35,7 +35,8 @@ struct Rect {
     Rect Inset(int dh, int dv) const { return {top + dv, left + dh, bottom - dv, right - dh}; }
     Rect Offset(int dh, int dv) const { return {top + dv, left + dh, bottom + dv, right + dh}; }
     Rect Intersected(const Rect& o) const {
-        return {std::max(top, o.top), std::max(left, o.left), std::min(bottom, o.bottom), std::min(right, o.right)};
+        return {std::max(top, o.top), std::max(left, o.left), std::min(bottom, o.bottom),
+                std::min(right, o.right)};
     }
     QRect ToQRect() const { return IsEmpty() ? QRect() : QRect(left, top, Width(), Height()); }
 

@@ -16,7 +16,12 @@ struct RgbColor {
     // A host colour 0xRRGGBB: each byte times 257.
     static constexpr RgbColor FromHostColor(std::uint32_t rgb) {
         return {static_cast<std::uint16_t>(((rgb >> 16) & 0xFF) * 257),
-                static_cast<std::uint16_t>(((rgb >> 8) & 0xFF) * 257), static_cast<std::uint16_t>((rgb & 0xFF) * 257)};
+                static_cast<std::uint16_t>(((rgb >> 8) & 0xFF) * 257),
+                static_cast<std::uint16_t>((rgb & 0xFF) * 257)};
+    }
+    static RgbColor FromQColor(const QColor& c) {
+        return {static_cast<std::uint16_t>(c.red() * 257), static_cast<std::uint16_t>(c.green() * 257),
+                static_cast<std::uint16_t>(c.blue() * 257)};
     }
     static constexpr RgbColor Grey(std::uint16_t level) { return {level, level, level}; }
     static constexpr RgbColor Black() { return {0, 0, 0}; }
@@ -24,7 +29,8 @@ struct RgbColor {
 
     // Back to 0xRRGGBB: each component divided by 257.
     constexpr std::uint32_t ToHostColor() const {
-        return (std::uint32_t(red / 257) << 16) | (std::uint32_t(green / 257) << 8) | std::uint32_t(blue / 257);
+        return (std::uint32_t(red / 257) << 16) | (std::uint32_t(green / 257) << 8) |
+               std::uint32_t(blue / 257);
     }
     // The opaque pixel value that drawing writes (high bytes).
     constexpr std::uint32_t ToArgb() const {

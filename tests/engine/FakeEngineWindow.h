@@ -2,6 +2,10 @@
 
 #include "engine/EngineWindow.h"
 
+#include "platform/HttpClient.h"
+
+#include <array>
+#include <memory>
 #include <QList>
 #include <set>
 
@@ -17,6 +21,10 @@ public:
     void SetDomainListAdd(bool adding) override { domainListAdd = adding; }
     int Progress() const override { return progress; }
     void SetProgress(int value) override;
+    void RedrawNow() override { ++redraws; }
+    bool IsDomainTicked(int index) const override { return domains[index]; }
+    QString AvailabilityServiceAddress() const override { return availabilityAddress; }
+    platform::HttpClient& NewAvailabilityClient() override;
 
     void Tick(std::initializer_list<Option> options) { ticked.insert(options); }
 
@@ -27,4 +35,9 @@ public:
     bool domainListAdd = true;
     int progress = 0;
     QList<int> progressValues;
+    int redraws = 0;
+    std::array<bool, 8> domains{true, true, true, false, false, false, false, false};
+    QString availabilityAddress = QStringLiteral("http://127.0.0.1:9/cknames.php?list=");
+    std::unique_ptr<platform::HttpClient> http;
+    int httpClientsMade = 0;
 };

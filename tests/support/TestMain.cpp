@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     for (const char* variable : {"VANTREL_ADDON_WORD_SERVICE", "VANTREL_AVAILABILITY_SERVICE",
                                  "VANTREL_UPDATE_SERVICE", "VANTREL_NEWS_PAGE", "VANTREL_PUBLISHER_WEB_SITE",
-                                 "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_PAGE"})
+                                 "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_SITE"})
         qputenv(variable, "http://127.0.0.1:9");
     QApplication application(argc, argv);
     platform::ApplyToolkitFont();

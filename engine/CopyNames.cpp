@@ -1,0 +1,77 @@
+// "Copy Names": the ticked, available names of the current list to the clipboard.
+#include "engine/DomainNameEngine.h"
+
+#include "core/App.h"
+#include "core/ServiceAddresses.h"
+#include "engine/EngineWindow.h"
+#include "engine/frmCopyDomainNamesOptions.h"
+#include "engine/TopLevelDomains.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+
+#include <QUrl>
+
+namespace {
+
+bool isAvailable(qint64 status) {
+    return status == DomainStatus::Available || status == DomainStatus::OnRegistrationList;
+}
+
+QUrl keywordResearchPage() {
+    return QUrl(ServiceAddresses::KeywordResearchSite() + QStringLiteral("/o/Targeting/Explorer?__u=") +
+                ServiceAddresses::KeywordToolUser() + QStringLiteral("&__c=") +
+                ServiceAddresses::KeywordToolCustomer() +
+                QStringLiteral("&ideaRequestType=KEYWORD_IDEAS#search.none"));
+}
+
+} // namespace
+
+void DomainNameEngine::CopyDomainNames() {
+    frmCopyDomainNamesOptions options;
+    platform::RunModal(options);
+    if (!options.lOK2Copy)
+        return;
+
+    QStringList columns;
+    for (const TopLevelDomain& domain : topLevelDomains)
+        columns << QLatin1String(domain.statusColumn);
+    const auto names = App::instance().SPTSelect(
+        QStringLiteral("SELECT ID, cDomainName, cDomainNameWithSpaces, %1 FROM tDomainNames "
+                       "WHERE DomainListID = ? AND lSelected = 1 ORDER BY cDomainName")
+            .arg(columns.join(QStringLiteral(", "))),
+        {window_.DomainListID()});
+    if (!names)
+        return;
+    if (names->RecordCount() == 0) {
+        platform::Alert(QStringLiteral(
+            "Please make sure that at least one domain is selected before chosing this option."));
+        return;
+    }
+
+    QString text;
+    for (; !names->AtEnd(); names->MoveNext()) {
+        QStringList lines;
+        for (int index : copyOrder)
+            if (isAvailable(names->Integer(QLatin1String(topLevelDomains[index].statusColumn))))
+                lines << names->Text(QStringLiteral("cDomainName")) +
+                             QLatin1String(topLevelDomains[index].suffix);
+        if (!lines.isEmpty()) {
+            if (options.nCopyDomainNamesOption == 0)
+                lines = QStringList{names->Text(QStringLiteral("cDomainNameWithSpaces"))};
+            for (const QString& line : lines)
+                text += line + u'\r';
+        }
+        platform::YieldToEventLoop();
+    }
+
+    platform::DesktopServices().SetClipboardText(text);
+    if (text.isEmpty()) {
+        platform::Alert(QStringLiteral("Please make sure that at least one domain name with available "
+                                       "domains is selected before chosing this option"));
+        return;
+    }
+    platform::Alert(QStringLiteral("Selected domain names copied to the clipboard."));
+    if (options.lLoadExternalTool)
+        platform::DesktopServices().OpenUrl(keywordResearchPage());
+}

@@ -1,0 +1,45 @@
+// "Register": the ticked names of the registration list to the registrar's bulk-search page.
+#include "engine/DomainNameEngine.h"
+
+#include "core/App.h"
+#include "core/ServiceAddresses.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+
+#include <QUrl>
+
+namespace {
+
+QString encoded(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+QString DomainNameEngine::RegistrarAddress(const QStringList& names) {
+    QStringList encodedNames;
+    for (const QString& name : names)
+        encodedNames << encoded(name);
+    return ServiceAddresses::RegistrarSite() + QStringLiteral("/domains/searchbulk.aspx?prog_id=") +
+           encoded(App::instance().cGoDaddyResellerAccount) + QStringLiteral("&domainToCheck=") +
+           encodedNames.join(QStringLiteral("%0a")) + QStringLiteral("&isc=");
+}
+
+void DomainNameEngine::RegDomainsOnWeb() {
+    const auto ticked = App::instance().SPTSelect(
+        QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains WHERE lSelected = 1 "
+                       "ORDER BY cDomainName"));
+    if (!ticked || ticked->RecordCount() == 0) {
+        platform::Alert(QStringLiteral(
+            "Please make sure that at least one domain is selected before chosing this option."));
+        return;
+    }
+    QStringList names;
+    for (; !ticked->AtEnd(); ticked->MoveNext()) {
+        names << ticked->Text(QStringLiteral("cDomainName"));
+        platform::YieldToEventLoop();
+    }
+    platform::DesktopServices().SetClipboardText(names.join(u'\r'));
+    platform::DesktopServices().OpenUrl(QUrl(RegistrarAddress(names), QUrl::StrictMode));
+}

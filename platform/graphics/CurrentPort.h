@@ -1,0 +1,42 @@
+#pragma once
+
+// The process-wide current port, shared by the program and the plug-in through this library, with
+// helpers that save and put back the current port or a port's state. The layer never owns a port
+// it is handed; a port that is destroyed while current stops being current.
+#include "platform/graphics/GraphicsExport.h"
+#include "platform/graphics/Port.h"
+
+namespace platform::graphics {
+
+// The current port; a port without an image (drawing nothing) when none is set.
+VANTREL_GRAPHICS_EXPORT Port& CurrentPort();
+// nullptr makes the imageless port current.
+VANTREL_GRAPHICS_EXPORT void SetCurrentPort(Port* port);
+
+// Keeps the current port of its creation and makes it current again when it goes.
+class ScopedCurrentPort {
+public:
+    ScopedCurrentPort() : saved_(&CurrentPort()) {}
+    explicit ScopedCurrentPort(Port& makeCurrent) : saved_(&CurrentPort()) { SetCurrentPort(&makeCurrent); }
+    ~ScopedCurrentPort() { SetCurrentPort(saved_); }
+    ScopedCurrentPort(const ScopedCurrentPort&) = delete;
+    ScopedCurrentPort& operator=(const ScopedCurrentPort&) = delete;
+
+private:
+    Port* saved_;
+};
+
+// Keeps a port's colours, pen, clip and font and puts them back when it goes.
+class ScopedPortState {
+public:
+    explicit ScopedPortState(Port& port) : port_(port), saved_(port.State()) {}
+    ~ScopedPortState() { port_.SetState(saved_); }
+    ScopedPortState(const ScopedPortState&) = delete;
+    ScopedPortState& operator=(const ScopedPortState&) = delete;
+
+private:
+    Port& port_;
+    PortState saved_;
+};
+
+} // namespace platform::graphics

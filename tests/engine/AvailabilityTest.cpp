@@ -1,0 +1,121 @@
+// Asking the availability service and storing its answers.
+#include "engine/DomainNameEngine.h"
+#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/HttpStub.h"
+
+using namespace std::chrono_literals;
+
+class AvailabilityTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        dialogs.Clear();
+        window.availabilityAddress = stub.Url("/cknames.php?list=");
+        engine.SetAvailabilityTimeout(2s);
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) "
+                                    "VALUES (7, 1, 'shoes', 1)"));
+    }
+    void Reply(const QByteArray& body) {
+        stub.SetHandler([body](const HttpStub::Request&) { return HttpStub::Reply::Text(body); });
+    }
+    QString Statuses(int id = 7) {
+        return Column(
+                   "SELECT IFNULL(nComStatus, '-') || IFNULL(nOrgStatus, '-') || IFNULL(nNetStatus, '-') || "
+                   "IFNULL(nInfoStatus, '-') || IFNULL(nMeStatus, '-') || IFNULL(nBizStatus, '-') || "
+                   "IFNULL(nUsStatus, '-') || IFNULL(nMobiStatus, '-') FROM tDomainNames WHERE ID = ?",
+                   {id})
+            .value(0);
+    }
+
+    HttpStub stub;
+    FakeEngineWindow window;
+    DomainNameEngine engine{window};
+};
+
+TEST_F(AvailabilityTest, RequestAsksForTheTickedDomainsInOrder) {
+    const struct {
+        std::array<bool, 8> ticked;
+        QString list;
+    } cases[] = {
+        {{true, true, true, false, false, false, false, false}, "shoes.com,shoes.org,shoes.net"},
+        {{false, false, false, true, true, true, true, true},
+         "shoes.info,shoes.me,shoes.biz,shoes.us,shoes.mobi"},
+        {{false, true, false, false, false, false, false, true}, "shoes.org,shoes.mobi"},
+    };
+    Reply("shoes.com=T");
+    for (const auto& c : cases) {
+        window.domains = c.ticked;
+        const size_t before = stub.Requests().size();
+        EXPECT_TRUE(engine.CheckSelectedDomains1Name("shoes", 7));
+        ASSERT_EQ(stub.Requests().size(), before + 1);
+        const auto& request = stub.Requests().back();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, "/cknames.php?list=" + c.list.toUtf8());
+        EXPECT_EQ(request.body, "");
+    }
+    EXPECT_EQ(window.httpClientsMade, 3);
+}
+
+TEST_F(AvailabilityTest, NoTickedDomainSendsNothing) {
+    window.domains = {};
+    EXPECT_FALSE(engine.CheckSelectedDomains1Name("shoes", 7));
+    EXPECT_TRUE(stub.Requests().empty());
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(AvailabilityTest, ReplyItemsSetTheirStatusCodes) {
+    const struct {
+        QByteArray reply;
+        QString statuses;
+        bool stored;
+    } cases[] = {
+        {"shoes.com=T,shoes.org=F,shoes.net=t", "232-----", true},
+        {"shoes.com=T\n", "2-------", true}, // the flag is read trimmed
+        {"shoes.info= T ,shoes.me=", "---23---", true},
+        {"shoes.com=T,shoes.com=F", "3-------", true},   // the later item wins
+        {"other.BIZ=T,shoes.xyz=T,,", "-----2--", true}, // any name; unknown domains and empty items ignored
+        {"my.shoes.com=T", "--------", false},           // "shoes" is no top-level domain
+        {"nothing here", "--------", false},
+        {"shoes.mobi=T=F", "-------2", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute(
+            "UPDATE tDomainNames SET nComStatus = NULL, nOrgStatus = NULL, nNetStatus = NULL, "
+            "nInfoStatus = NULL, nMeStatus = NULL, nBizStatus = NULL, nUsStatus = NULL, "
+            "nMobiStatus = NULL"));
+        EXPECT_EQ(engine.CheckAListOfDomainsParse(QString::fromUtf8(c.reply), 7), c.stored)
+            << c.reply.constData();
+        EXPECT_EQ(Statuses(), c.statuses) << c.reply.constData();
+    }
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(AvailabilityTest, DomainOnTheRegistrationListKeepsItsCode) {
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 4, nOrgStatus = 4"));
+    EXPECT_TRUE(engine.CheckAListOfDomainsParse("shoes.com=F,shoes.org=T,shoes.net=F", 7));
+    EXPECT_EQ(Statuses(), "443-----");
+}
+
+TEST_F(AvailabilityTest, ServiceThatFailsIsReportedAndChangesNothing) {
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 3"));
+    engine.SetAvailabilityTimeout(300ms);
+    const HttpStub::Reply failures[] = {HttpStub::Reply::CloseAtOnce(), HttpStub::Reply::NeverAnswer(),
+                                        HttpStub::Reply::Text("")};
+    for (const auto& failure : failures) {
+        stub.SetHandler([failure](const HttpStub::Request&) { return failure; });
+        EXPECT_FALSE(engine.CheckAListOfDomainNames(7, "shoes.com"));
+    }
+    window.availabilityAddress = "http://127.0.0.1:9/cknames.php?list=";
+    EXPECT_FALSE(engine.CheckAListOfDomainNames(7, "shoes.com"));
+    EXPECT_EQ(dialogs.Texts(), QStringList(4, "Problem in CheckSelectedDomains1Name"));
+    EXPECT_EQ(Statuses(), "3-------");
+}
+
+TEST_F(AvailabilityTest, ErrorPageWithoutItemsStoresNothingSilently) {
+    stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::Text("<html>busy</html>", 503); });
+    EXPECT_FALSE(engine.CheckAListOfDomainNames(7, "shoes.COM"));
+    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_EQ(stub.Requests().back().target, "/cknames.php?list=shoes.COM");
+}

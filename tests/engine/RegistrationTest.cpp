@@ -1,0 +1,93 @@
+// The registration list's additions and the hand-over to the registrar.
+#include "core/ServiceAddresses.h"
+#include "engine/DomainNameEngine.h"
+#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopRecorder.h"
+
+class RegistrationTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        dialogs.Clear();
+        window.domainListID = 1;
+    }
+    QStringList Registered() {
+        return Column("SELECT cDomainName || ':' || lSelected FROM tRegisterDomains ORDER BY ID");
+    }
+
+    FakeEngineWindow window;
+    DomainNameEngine engine{window};
+    DesktopRecorder desktop;
+};
+
+TEST_F(RegistrationTest, NamesAreAddedOnceInLowerCaseAndRemovedInAnyCase) {
+    engine.CheckSelectedAddToRegister("shoes.COM");
+    engine.CheckSelectedAddToRegister("Shoes.com");
+    engine.CheckSelectedAddToRegister("boots.net");
+    EXPECT_EQ(Registered(), (QStringList{"shoes.com:1", "boots.net:1"}));
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM tRegisterDomains WHERE tAdded LIKE '____-__-__ __:__:__'"),
+              QStringList{"2"});
+    engine.CheckSelectedRemoveFromRegister("SHOES.com");
+    EXPECT_EQ(Registered(), QStringList{"boots.net:1"});
+}
+
+TEST_F(RegistrationTest, AvailableDomainsOfTheCurrentListMoveToTheList) {
+    ASSERT_TRUE(app->SPTExecute(
+        "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, nComStatus, nOrgStatus) VALUES "
+        "(1, 1, 'shoes', 2, 3), (2, 1, 'boots', 2, 2), (3, 2, 'hats', 2, 2), (4, 1, 'caps', 4, 1)"));
+    engine.AddAllAvailable1DomainName("nComStatus", ".com");
+    engine.AddAllAvailable1DomainName("nOrgStatus", ".org");
+    engine.AddAllAvailable1DomainName("nComStatus; DROP TABLE tDomainNames", ".com");
+    QStringList registered = Registered();
+    registered.sort();
+    EXPECT_EQ(registered, (QStringList{"boots.com:1", "boots.org:1", "shoes.com:1"}));
+    EXPECT_EQ(Column("SELECT cDomainName || nComStatus || nOrgStatus FROM tDomainNames ORDER BY ID"),
+              (QStringList{"shoes43", "boots44", "hats22", "caps41"}));
+}
+
+TEST_F(RegistrationTest, RegisterOpensTheBulkSearchPageWithTheTickedNames) {
+    app->cGoDaddyResellerAccount = "123456";
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES "
+                                "('shoes.com', 1), ('boots.net', 0), ('a-b.org', 1), ('cheap-shoes.us', 1)"));
+    engine.RegDomainsOnWeb();
+    const QString address =
+        ServiceAddresses::RegistrarSite() +
+        "/domains/searchbulk.aspx?prog_id=123456&domainToCheck=a-b.org%0acheap-shoes.us%0ashoes.com&isc=";
+    EXPECT_EQ(DomainNameEngine::RegistrarAddress({"a-b.org", "cheap-shoes.us", "shoes.com"}), address);
+    // The browser gets the same address; URLs write percent-encodings with capital hex digits.
+    ASSERT_EQ(desktop.openedUrls.size(), 1u);
+    EXPECT_EQ(desktop.openedUrls[0].toString(QUrl::FullyEncoded), QString(address).replace("%0a", "%0A"));
+    EXPECT_EQ(desktop.clipboard, "a-b.org\rcheap-shoes.us\rshoes.com");
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(RegistrationTest, ResellerAccountIsEncodedAndMayBeEmpty) {
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES ('shoes.com', 1)"));
+    const struct {
+        QString account, query;
+    } cases[] = {{"", "prog_id=&domainToCheck=shoes.com&isc="},
+                 {"12&x=1 #", "prog_id=12%26x%3D1%20%23&domainToCheck=shoes.com&isc="}};
+    for (const auto& c : cases) {
+        app->cGoDaddyResellerAccount = c.account;
+        desktop.openedUrls.clear();
+        engine.RegDomainsOnWeb();
+        ASSERT_EQ(desktop.openedUrls.size(), 1u);
+        EXPECT_EQ(desktop.openedUrls[0].query(QUrl::FullyEncoded), c.query);
+        EXPECT_EQ(desktop.clipboard, "shoes.com");
+    }
+}
+
+TEST_F(RegistrationTest, RegisterWithoutTickedNamesOnlyAsks) {
+    desktop.clipboard = "kept";
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES ('shoes.com', 0)"));
+    engine.RegDomainsOnWeb();
+    EXPECT_EQ(
+        dialogs.Texts(),
+        QStringList{"Please make sure that at least one domain is selected before chosing this option."});
+    EXPECT_TRUE(desktop.openedUrls.empty());
+    EXPECT_EQ(desktop.clipboard, "kept");
+}

@@ -1,0 +1,131 @@
+// Where text goes: font resolution, the one-line cut with an ellipsis and text-box layout.
+// Geometry only; no glyph pixels are compared.
+#include "platform/graphics/Text.h"
+#include "PixelHelpers.h"
+#include "platform/graphics/Picture.h"
+
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+using namespace platform::graphics;
+using namespace graphics_test;
+
+namespace {
+
+QFont Geneva10() {
+    return ToQFont({"Geneva", 10, kPlain});
+}
+
+TEST(FontTest, GenevaAndSystemAreTheDefaultSansFontSizedInPixels) {
+    const QString sans = QFontInfo(QFont(QStringLiteral("sans-serif"))).family();
+    EXPECT_EQ(ResolveFontFamily("Geneva"), sans);
+    EXPECT_EQ(ResolveFontFamily("System"), sans);
+    EXPECT_EQ(ResolveFontFamily(""), sans);
+    EXPECT_EQ(ResolveFontFamily("Courier"), "Courier");
+    const QFont font = ToQFont({"Geneva", 10, kBold | kItalic | kUnderline});
+    EXPECT_EQ(font.pixelSize(), 10);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(font.underline());
+    EXPECT_GT(TextWidth(FontSpec{"Geneva", 20, kPlain}, "Domain"),
+              TextWidth(FontSpec{"Geneva", 10, kPlain}, "Domain"));
+}
+
+TEST(TruncateEndTest, CutsAtTheEndWithAnEllipsisOnlyWhenTooWide) {
+    const QFont font = Geneva10();
+    const QString text = "averyveryverylongdomainname";
+    const int full = TextWidth(font, text);
+    EXPECT_EQ(TruncateEnd(font, text, full), text);
+    for (int width : {full - 1, full / 2, 30}) {
+        const QString cut = TruncateEnd(font, text, width);
+        EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << width;
+        EXPECT_TRUE(text.startsWith(cut.chopped(1))) << width;
+        EXPECT_LE(TextWidth(font, cut), width) << width;
+    }
+}
+
+struct JustifyCase {
+    const char* name;
+    int number;
+    int expectedLeft; // with the line width w: -1 means box.left, -2 centred, -3 right-aligned
+};
+
+class Justify : public testing::TestWithParam<JustifyCase> {};
+
+TEST_P(Justify, PlacesTheLineInTheBox) {
+    const QFont font = Geneva10();
+    const Rect box{10, 20, 31, 120};
+    const auto lines = LayoutTextBox(font, "abc", box, JustificationFromNumber(GetParam().number), true);
+    ASSERT_EQ(lines.size(), 1u);
+    const int w = TextWidth(font, "abc");
+    EXPECT_EQ(lines[0].width, w);
+    const int expected = GetParam().expectedLeft == -1   ? box.left
+                         : GetParam().expectedLeft == -2 ? box.left + (box.Width() - w) / 2
+                                                         : box.right - w;
+    EXPECT_EQ(lines[0].left, expected);
+    EXPECT_EQ(lines[0].baseline, box.top + MetricsOf(font).ascent);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextBox, Justify,
+                         testing::Values(JustifyCase{"Left", 0, -1}, JustifyCase{"Centred", 1, -2},
+                                         JustifyCase{"Right", -1, -3}, JustifyCase{"UnknownIsLeft", 20, -1}),
+                         [](const testing::TestParamInfo<JustifyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(TextBoxTest, WrapsToTheBoxWidthAndStacksLines) {
+    const QFont font = Geneva10();
+    const Rect box{0, 0, 200, 60};
+    const QString text = "one two three four five six seven eight";
+    const auto lines = LayoutTextBox(font, text, box, Justification::Left, true);
+    ASSERT_GT(lines.size(), 1u);
+    QStringList words;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(lines[i].width, box.Width());
+        EXPECT_EQ(lines[i].baseline, MetricsOf(font).ascent + int(i) * MetricsOf(font).lineHeight);
+        words << lines[i].text;
+    }
+    EXPECT_EQ(words.join(' '), text);
+    const auto single = LayoutTextBox(font, text, box, Justification::Left, false);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single[0].text, text);
+}
+
+TEST(TextBoxTest, BreaksAWordLongerThanTheBox) {
+    const QFont font = Geneva10();
+    const auto lines =
+        LayoutTextBox(font, "abcdefghijklmnopqrstuvwxyz", {0, 0, 500, 30}, Justification::Left, true);
+    ASSERT_GT(lines.size(), 1u);
+    for (const TextLine& line : lines)
+        EXPECT_LE(line.width, 30);
+}
+
+TEST(TextBoxTest, LinesBelowTheBoxAreDropped) {
+    const QFont font = Geneva10();
+    const int lineHeight = MetricsOf(font).lineHeight;
+    const auto lines =
+        LayoutTextBox(font, "a\nb\nc\nd", {0, 0, lineHeight * 2, 100}, Justification::Left, true);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST(TextBoxTest, DrawingStaysInsideTheBoxAndUsesTheTextColour) {
+    Picture picture(100, 40);
+    FillCanvas(picture);
+    picture.Port().SetFont({"Geneva", 12, kBold});
+    picture.Port().SetTextColor(RgbColor::FromHostColor(0xC81E14));
+    const Rect box{5, 10, 20, 40};
+    DrawTextBox(picture.Port(), "WWWWWWWWWW", box, Justification::Left, false);
+    bool drawnInside = false;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool changed = PixelAt(picture.Image(), x, y) != kCanvas;
+            if (!box.Contains({x, y})) {
+                EXPECT_FALSE(changed) << x << "," << y;
+            }
+            drawnInside |= changed;
+        }
+    EXPECT_TRUE(drawnInside);
+}
+
+} // namespace
