@@ -4,6 +4,8 @@
 #include "core/App.h"
 #include "engine/DomainNameEngine.h"
 #include "engine/EngineWindow.h"
+#include "engine/REALSQLDataGrid.h"
+#include "platform/plugin/PluginLoader.h"
 #include "platform/HttpClient.h"
 
 #include <chrono>
@@ -22,6 +24,15 @@ public:
     void SetKeywordText(const QString& text) override { keyword = text; }
     QString GenCategoryText() const override { return QStringLiteral("Bench"); }
     bool IsTicked(Option) const override { return true; }
+    void SetCountDomainLists(int) override {}
+    void SetCountDomainNames(int) override {}
+    bool ShowsSelectedOnly() const override { return false; }
+    bool RegShowsSelectedOnly() const override { return false; }
+    void SetRegShowSelectedOnly(bool) override {}
+    void SetTab(int) override {}
+    REALSQLDataGrid& grdDomainLists() override { return lists; }
+    REALSQLDataGrid& grdDomainNames() override { return names; }
+    REALSQLDataGrid& grdRegisterDomains() override { return registered; }
     int DomainListID() const override { return listId; }
     void SetDomainListID(int id) override { listId = id; }
     void SetDomainListAdd(bool) override {}
@@ -34,6 +45,7 @@ public:
 
     QString keyword;
     platform::HttpClient http;
+    REALSQLDataGrid lists, names, registered;
     int listId = -1;
     int progress = 0;
 };
@@ -114,6 +126,10 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication toolkit(argc, argv);
+    if (!plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
+        std::fprintf(stderr, "the grid plug-in could not be loaded\n");
+        return 1;
+    }
 
     App app;
     app.Setup();

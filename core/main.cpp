@@ -1,5 +1,6 @@
 #include "core/App.h"
 #include "mainwindow/frmMain.h"
+#include "platform/plugin/PluginLoader.h"
 #include "platform/ToolkitFont.h"
 
 #include <QApplication>
@@ -8,6 +9,12 @@ int main(int argc, char* argv[]) {
     QApplication toolkit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     platform::ApplyToolkitFont();
+    // The grid plug-in is loaded and its members bound before anything else starts.
+    const plugin::PluginLoadResult grid = plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable());
+    if (!grid) {
+        qCritical("Vantrel cannot start: %s", qPrintable(grid.error));
+        return 1;
+    }
     App app;
     app.SetMainWindowFactory([] { frmMain::instance().show(); });
     const int exitCode = app.Run();

@@ -3,10 +3,12 @@
 
 #include "core/App.h"
 #include "engine/EngineWindow.h"
+#include "engine/REALSQLDataGrid.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/HttpClient.h"
+#include "platform/LongOperation.h"
 
 #include <QUrl>
 
@@ -83,4 +85,88 @@ bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
     return App::instance().SPTExecute(
         QStringLiteral("UPDATE tDomainNames SET %1 WHERE ID = ?").arg(assignments.join(QStringLiteral(", "))),
         values);
+}
+
+void DomainNameEngine::CheckSelectedDomains() {
+    if (platform::LongOperation::IsRunning())
+        return;
+    const platform::LongOperation operation;
+    const auto names = App::instance().SPTSelect(
+        QStringLiteral(
+            "SELECT * FROM tDomainNames WHERE DomainListID = ? AND lSelected = 1 ORDER BY cDomainName"),
+        {window_.DomainListID()});
+    if (!names)
+        return;
+    if (names->RecordCount() == 0) {
+        platform::Alert(QStringLiteral("No domain names found to check."));
+        return;
+    }
+    window_.SetProgress(1);
+    const int count = names->RecordCount();
+    for (int i = 1; !names->AtEnd(); ++i, names->MoveNext()) {
+        window_.SetProgress(static_cast<int>(static_cast<double>(i) / count * 100.0));
+        CheckSelectedDomains1Name(names->Text(QStringLiteral("cDomainName")),
+                                  static_cast<int>(names->Integer(QStringLiteral("ID"))));
+        platform::YieldToEventLoop();
+    }
+    window_.SetProgress(0);
+    LoadDomainNames();
+}
+
+void DomainNameEngine::CheckCell1Domain(int row, int column) {
+    REALSQLDataGrid& grid = window_.grdDomainNames();
+    if (column < 2 || column > 9 || row < 1 || row > grid.Rows())
+        return;
+    const qint64 id = grid.Row(row).ItemData().toLongLong();
+    if (id < 1)
+        return;
+    QStringList columns;
+    for (const TopLevelDomain& domain : topLevelDomains)
+        columns << QLatin1String(domain.statusColumn);
+    const auto name =
+        App::instance().SPTSelect(QStringLiteral("SELECT ID, cDomainName, %1 FROM tDomainNames WHERE ID = ?")
+                                      .arg(columns.join(QStringLiteral(", "))),
+                                  {id});
+    if (!name)
+        return;
+    if (name->RecordCount() > 0) {
+        const TopLevelDomain& domain = topLevelDomains[column - 2];
+        const QString item =
+            name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
+        const QString setStatus = QStringLiteral("UPDATE tDomainNames SET %1 = ? WHERE ID = ?")
+                                      .arg(QLatin1String(domain.statusColumn));
+        switch (name->Integer(QLatin1String(domain.statusColumn))) {
+        case 0:
+        case 1:
+            CheckAListOfDomainNames(static_cast<int>(id), item);
+            break;
+        case DomainStatus::Available:
+            CheckSelectedAddToRegister(item);
+            App::instance().SPTExecute(setStatus, {DomainStatus::OnRegistrationList, id});
+            break;
+        case DomainStatus::OnRegistrationList:
+            CheckSelectedRemoveFromRegister(item);
+            App::instance().SPTExecute(setStatus, {DomainStatus::Available, id});
+            break;
+        default:
+            break;
+        }
+    }
+    LoadDomainNames();
+}
+
+void DomainNameEngine::DomainNamesCheckingStatus(bool reset) {
+    QStringList statements;
+    QVariantList values;
+    for (int i = 0; i < static_cast<int>(topLevelDomains.size()); ++i) {
+        const QString column = QLatin1String(topLevelDomains[i].statusColumn);
+        if (reset)
+            statements << QStringLiteral("UPDATE tDomainNames SET %1 = 0 WHERE %1 = 5").arg(column);
+        else if (window_.IsDomainTicked(i))
+            statements << QStringLiteral("UPDATE tDomainNames SET %1 = 5 WHERE lSelected = 1 AND %1 = 0")
+                              .arg(column);
+    }
+    if (!statements.isEmpty())
+        App::instance().SPTExecute(statements.join(u';') + u';');
+    LoadDomainNames();
 }

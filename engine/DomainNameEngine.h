@@ -15,8 +15,22 @@ class DomainNameEngine {
 public:
     explicit DomainNameEngine(EngineWindow& window) : window_(window) {}
 
-    // --- domain list save
+    // --- domain list save, domain lists view, keyword import
     bool SaveDomainListName(const QString& keyword, bool quiet);
+    void AddDomainList(const QString& name);
+    void LoadDomainsLists();
+    void RemoveDomainList();
+    void DomainListsSortOrder(int column);
+    void ImportLists2();
+
+    // --- domain-names view
+    void LoadDomainNames();
+    void DomainNamesSelectAll();
+    void DomainNamesUnselectAll();
+    void DomainNamesSwitchSelect(int row, bool ticked);
+    void DomainNamesSortOrder(int column);
+    void ClearDomainNamesList();
+    void ShowDomainNames();
 
     // --- candidate name generation
     void GenerateDomainNames();
@@ -33,14 +47,25 @@ public:
     void MisSPAdjacent();
 
     // --- availability checker
+    void CheckSelectedDomains();
     bool CheckSelectedDomains1Name(const QString& name, int id);
     bool CheckAListOfDomainNames(int id, const QString& items);
     bool CheckAListOfDomainsParse(const QString& reply, int id);
+    void CheckCell1Domain(int row, int column);
+    void DomainNamesCheckingStatus(bool reset);
 
     // --- registration list and its hand-over to the registrar
+    void AddAllAvailableToRegistration();
     void AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix);
     void CheckSelectedAddToRegister(const QString& name);
     void CheckSelectedRemoveFromRegister(const QString& name);
+    void LoadRegisterDomains();
+    void RegSelectAll();
+    void RegUnSelectAll();
+    void RegSwitchSelect(int row, bool selected);
+    void RegShowSelected();
+    void RegSortOrder(int column);
+    void RegClearList();
     void RegDomainsOnWeb();
     // The registrar's bulk-search page for these full domain names.
     static QString RegistrarAddress(const QStringList& names);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class REALSQLDataGrid;
 namespace platform {
 class HttpClient;
 }
@@ -33,7 +34,18 @@ public:
 
     virtual int DomainListID() const = 0; // nDomainListID
     virtual void SetDomainListID(int id) = 0;
-    virtual void SetDomainListAdd(bool adding) = 0; // lDomainListAdd
+    virtual void SetDomainListAdd(bool adding) = 0;  // lDomainListAdd
+    virtual void SetCountDomainLists(int count) = 0; // nCountDomainLists
+    virtual void SetCountDomainNames(int count) = 0; // nCountDomainNames
+    virtual bool ShowsSelectedOnly() const = 0;      // ShowSelectedOnly
+    virtual bool RegShowsSelectedOnly() const = 0;   // RegShowSelectedOnly
+    virtual void SetRegShowSelectedOnly(bool only) = 0;
+    // TabPanel1's value; setting it runs the window's tab change before it returns.
+    virtual void SetTab(int value) = 0;
+
+    virtual REALSQLDataGrid& grdDomainLists() = 0;
+    virtual REALSQLDataGrid& grdDomainNames() = 0;
+    virtual REALSQLDataGrid& grdRegisterDomains() = 0;
 
     // ProgressBar1, maximum 100; a value above it shows as full. Redraws at once.
     virtual int Progress() const = 0;

@@ -47,6 +47,7 @@ void DomainNameEngine::GenerateDomainNames() {
     if (window_.IsTicked(EngineWindow::Option::GenMisspellings))
         GenerateDomainNamesMisspellings();
     window_.SetProgress(100);
+    LoadDomainNames();
     window_.SetProgress(0);
     window_.SetDomainListAdd(false);
 }

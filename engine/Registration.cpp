@@ -3,10 +3,16 @@
 
 #include "core/App.h"
 #include "engine/EngineWindow.h"
+#include "engine/REALSQLDataGrid.h"
+#include "engine/SortSettings.h"
 #include "engine/TopLevelDomains.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
 
 #include <algorithm>
+#include <cmath>
 
 void DomainNameEngine::CheckSelectedAddToRegister(const QString& name) {
     App& app = App::instance();
@@ -46,4 +52,96 @@ void DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, c
                        {available->Integer(QStringLiteral("ID"))});
         platform::YieldToEventLoop();
     }
+}
+
+void DomainNameEngine::AddAllAvailableToRegistration() {
+    if (platform::LongOperation::IsRunning())
+        return;
+    const platform::LongOperation operation;
+    window_.SetProgress(100);
+    for (int k = 1; k <= static_cast<int>(topLevelDomains.size()); ++k) {
+        window_.SetProgress(static_cast<int>(std::floor(12.5 * k + 0.5)));
+        window_.RedrawNow();
+        const TopLevelDomain& domain = topLevelDomains[k - 1];
+        AddAllAvailable1DomainName(QLatin1String(domain.statusColumn), QLatin1String(domain.suffix));
+    }
+    window_.SetProgress(0);
+    LoadDomainNames();
+}
+
+void DomainNameEngine::LoadRegisterDomains() {
+    App& app = App::instance();
+    const SortSettings sort{QStringLiteral("RegisterDomains.Order"),
+                            QStringLiteral("RegisterDomains.Direction"),
+                            {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
+    const QString orderBy = sort.OrderBy(QStringLiteral("cDomainName"));
+    const bool selectedOnly = window_.RegShowsSelectedOnly();
+    window_.SetRegShowSelectedOnly(false);
+    const auto names =
+        app.SPTSelect(QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains") +
+                      (selectedOnly ? QStringLiteral(" WHERE lSelected = 1") : QString()) + orderBy);
+    if (!names) {
+        platform::Alert(
+            QStringLiteral("ERROR 401: Could not retrieve the records from the tRegisterDomains table."));
+        return;
+    }
+    QString clipboard;
+    for (names->MoveFirst(); !names->AtEnd(); names->MoveNext()) {
+        clipboard += names->Text(2) + u'\r';
+        platform::YieldToEventLoop();
+    }
+    platform::DesktopServices().SetClipboardText(clipboard);
+    names->MoveFirst();
+    window_.grdRegisterDomains().SetDataSource(names);
+}
+
+void DomainNameEngine::RegSelectAll() {
+    App::instance().SPTExecute(QStringLiteral("UPDATE tRegisterDomains SET lSelected=1"));
+    LoadRegisterDomains();
+}
+
+void DomainNameEngine::RegUnSelectAll() {
+    App::instance().SPTExecute(QStringLiteral("UPDATE tRegisterDomains SET lSelected=0"));
+    LoadRegisterDomains();
+}
+
+void DomainNameEngine::RegSwitchSelect(int row, bool selected) {
+    REALSQLDataGrid& grid = window_.grdRegisterDomains();
+    if (row < 1 || row > grid.Rows())
+        return;
+    App::instance().SPTExecute(QStringLiteral("UPDATE tRegisterDomains SET lSelected = ? WHERE ID = ?"),
+                               {selected ? 1 : 0, grid.Row(row).ItemData().toLongLong()});
+}
+
+void DomainNameEngine::RegShowSelected() {
+    window_.SetRegShowSelectedOnly(true);
+    LoadRegisterDomains();
+}
+
+void DomainNameEngine::RegSortOrder(int column) {
+    const QString chosen = column == 2 ? QStringLiteral("tAdded") : QStringLiteral("cDomainName");
+    const SortSettings sort{QStringLiteral("RegisterDomains.Order"),
+                            QStringLiteral("RegisterDomains.Direction"),
+                            {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
+    if (sort.Store(chosen, QStringLiteral("cDomainName")))
+        LoadRegisterDomains();
+}
+
+void DomainNameEngine::RegClearList() {
+    const platform::Answer answer = platform::AskQuestion(
+        QStringLiteral("Are you sure that you would like to clear the list of domain names?"),
+        QStringLiteral("Confirm clear list"), platform::QuestionButtons::YesNoCancel);
+    if (answer != platform::Answer::Yes)
+        return;
+    App& app = App::instance();
+    // The codes 4 go back to 2 only when the list really was emptied: a name still on the list
+    // must keep its 4, or no double click could take it off again.
+    if (app.SPTExecute(QStringLiteral("DELETE FROM tRegisterDomains WHERE 1=1"))) {
+        QStringList resets;
+        for (const TopLevelDomain& domain : topLevelDomains)
+            resets << QStringLiteral("UPDATE tDomainNames SET %1 = 2 WHERE %1 = 4")
+                          .arg(QLatin1String(domain.statusColumn));
+        app.SPTExecute(resets.join(u';') + u';');
+    }
+    LoadRegisterDomains();
 }

@@ -167,6 +167,10 @@ void frmMain::SetProgress(int value) {
     ui->ProgressBar1->SetValue(value);
 }
 
+void frmMain::SetTab(int value) {
+    ui->TabPanel1->SetValue(value);
+}
+
 void frmMain::RedrawNow() {
     repaint();
 }

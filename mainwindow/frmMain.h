@@ -2,6 +2,7 @@
 
 #include "engine/DomainNameEngine.h"
 #include "engine/EngineWindow.h"
+#include "engine/REALSQLDataGrid.h"
 
 #include <memory>
 #include <QMainWindow>
@@ -52,6 +53,15 @@ public:
     int DomainListID() const override { return nDomainListID; }
     void SetDomainListID(int id) override { nDomainListID = id; }
     void SetDomainListAdd(bool adding) override { lDomainListAdd = adding; }
+    void SetCountDomainLists(int count) override { nCountDomainLists = count; }
+    void SetCountDomainNames(int count) override { nCountDomainNames = count; }
+    bool ShowsSelectedOnly() const override { return ShowSelectedOnly; }
+    bool RegShowsSelectedOnly() const override { return RegShowSelectedOnly; }
+    void SetRegShowSelectedOnly(bool only) override { RegShowSelectedOnly = only; }
+    void SetTab(int value) override;
+    REALSQLDataGrid& grdDomainLists() override { return domainLists_; }
+    REALSQLDataGrid& grdDomainNames() override { return domainNames_; }
+    REALSQLDataGrid& grdRegisterDomains() override { return registerDomains_; }
     int Progress() const override;
     void SetProgress(int value) override;
     void RedrawNow() override;
@@ -87,6 +97,9 @@ private:
     QCheckBox* optionBox(Option option) const;
 
     std::unique_ptr<Ui::frmMain> ui;
+    REALSQLDataGrid domainLists_;
+    REALSQLDataGrid domainNames_;
+    REALSQLDataGrid registerDomains_;
     int nDomainListID = 0;
     int nLastTabPanelPage = 0;
 };

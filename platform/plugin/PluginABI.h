@@ -101,7 +101,7 @@ typedef struct REALclassDefinition {
     const char* name;
     const char* superName;
     RBWord dataSize;
-    RBWord forSystemUse; /* filled by the host: offset of the instance data in an instance */
+    RBWord forSystemUse;  /* filled by the host: offset of the instance data in an instance */
     REALproc constructor; /* void (REALobject) */
     REALproc destructor;  /* void (REALobject) */
     REALproperty* properties;

@@ -119,3 +119,74 @@ TEST_F(AvailabilityTest, ErrorPageWithoutItemsStoresNothingSilently) {
     EXPECT_TRUE(dialogs.Requests().empty());
     EXPECT_EQ(stub.Requests().back().target, "/cknames.php?list=shoes.COM");
 }
+
+class AvailabilityRunTest : public AvailabilityTest {
+protected:
+    void SetUp() override {
+        AvailabilityTest::SetUp();
+        ASSERT_TRUE(app->SPTExecute(
+            "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) VALUES "
+            "(8, 1, 'boots', 1), (9, 1, 'hats', 1), (10, 1, 'caps', 0), (11, 2, 'other', 1)"));
+        window.domainListID = 1;
+        // Every name asked about is available in .com and taken elsewhere.
+        stub.SetHandler([](const HttpStub::Request& request) {
+            QStringList items;
+            for (const QString& item : request.Query("list").split(','))
+                items << item + (item.endsWith(".com", Qt::CaseInsensitive) ? "=T" : "=F");
+            return HttpStub::Reply::Text(items.join(',').toUtf8() + "\r\n");
+        });
+    }
+    QStringList AskedFor() {
+        QStringList asked;
+        for (const auto& request : stub.Requests())
+            asked << request.Query("list");
+        return asked;
+    }
+};
+
+TEST_F(AvailabilityRunTest, EveryTickedNameIsAskedAboutInNameOrder) {
+    engine.CheckSelectedDomains();
+    EXPECT_EQ(AskedFor(), (QStringList{"boots.com,boots.org,boots.net", "hats.com,hats.org,hats.net",
+                                       "shoes.com,shoes.org,shoes.net"}));
+    EXPECT_EQ(window.progressValues, (QList<int>{1, 33, 66, 100, 0}));
+    for (int id : {7, 8, 9})
+        EXPECT_EQ(Statuses(id), "233-----") << id;
+    EXPECT_EQ(Statuses(10), "--------");
+    EXPECT_EQ(window.countDomainNames, 4);
+}
+
+TEST_F(AvailabilityRunTest, NothingTickedSaysSo) {
+    window.domainListID = -1;
+    engine.CheckSelectedDomains();
+    EXPECT_EQ(dialogs.Texts(), QStringList{"No domain names found to check."});
+    EXPECT_TRUE(stub.Requests().empty());
+}
+
+TEST_F(AvailabilityRunTest, ServiceThatIsDownReportsEachNameAndLosesNothing) {
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 4 WHERE ID = 8"));
+    stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::CloseAtOnce(); });
+    engine.CheckSelectedDomains();
+    EXPECT_EQ(dialogs.Texts(), QStringList(3, "Problem in CheckSelectedDomains1Name"));
+    EXPECT_EQ(Statuses(8), "4-------");
+    EXPECT_EQ(window.progressValues.back(), 0);
+}
+
+TEST_F(AvailabilityRunTest, DoubleClickChecksAddsOrRemovesOneDomain) {
+    engine.LoadDomainNames(); // rows by name: boots, caps, hats, shoes
+    ASSERT_EQ(window.names.Rows(), 4);
+    engine.CheckCell1Domain(4, 2); // shoes .com, unchecked: asked about
+    EXPECT_EQ(AskedFor(), QStringList{"shoes.COM"});
+    EXPECT_EQ(Statuses(7), "2-------");
+    engine.CheckCell1Domain(4, 2); // available: onto the registration list
+    EXPECT_EQ(Statuses(7), "4-------");
+    EXPECT_EQ(Column("SELECT cDomainName FROM tRegisterDomains"), QStringList{"shoes.com"});
+    engine.CheckCell1Domain(4, 2); // on the list: off again
+    EXPECT_EQ(Statuses(7), "2-------");
+    EXPECT_EQ(Count("tRegisterDomains"), 0);
+
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nOrgStatus = 3 WHERE ID = 7"));
+    for (const auto& [row, column] : {std::pair{4, 3}, {4, 1}, {4, 10}, {0, 2}, {5, 2}})
+        engine.CheckCell1Domain(row, column);
+    EXPECT_EQ(stub.Requests().size(), 1u);
+    EXPECT_EQ(Statuses(7), "23------");
+}

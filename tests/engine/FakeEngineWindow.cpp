@@ -1,5 +1,59 @@
 #include "tests/engine/FakeEngineWindow.h"
 
+#include "core/RecordSet.h"
+
+FakeEngineWindow::FakeEngineWindow() {
+    lists.SetInteger("Cols", 3);
+    lists.SetBoolean("SelectEntireRow", true);
+    lists.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
+        row.SetItemData(record.Text(1));
+        for (int cell = 1; cell <= 3; ++cell)
+            row.CellText(cell, record.Text(cell + 1));
+    };
+    lists.events.SelectionChanged = [this] {
+        ++selectionChanges;
+        if (lists.Rows() < 1)
+            return;
+        const int last = lists.Selection().LastSelectedRow();
+        domainListID = static_cast<int>(lists.Row(last > 0 ? last : 1).ItemData().toLongLong());
+    };
+
+    names.SetInteger("Cols", 9);
+    names.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
+        row.SetItemData(record.Text(10));
+        row.CellText(1, record.Text(1));
+        row.WritableCell(1).SetValue(static_cast<int>(record.Integer(11)));
+        for (int cell = 2; cell <= 9; ++cell)
+            row.CellText(cell, record.Text(cell));
+    };
+
+    registered.SetInteger("Cols", 2);
+    registered.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
+        row.SetItemData(record.Text(1));
+        row.CellText(1, record.Text(2));
+        row.WritableCell(1).SetValue(static_cast<int>(record.Integer(4)));
+        row.CellText(2, record.Text(3));
+    };
+
+    for (REALSQLDataGrid* grid : {&lists, &names, &registered})
+        grid->Open();
+    // Check boxes in the first column, as the window sets them up once a grid exists.
+    names.Column(1).SetCellFactoryID(3);
+    registered.Column(1).SetCellFactoryID(3);
+}
+
+QStringList FakeEngineWindow::Rows(REALSQLDataGrid& grid, int columns) {
+    QStringList rows;
+    for (int y = 1; y <= grid.Rows(); ++y) {
+        const plugin::DataGridRow row = grid.Row(y);
+        QStringList cells;
+        for (int x = 1; x <= columns; ++x)
+            cells << row.CellText(x);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
 void FakeEngineWindow::SetProgress(int value) {
     progress = value;
     progressValues.append(value);

@@ -33,6 +33,12 @@ HttpStub::Reply HttpStub::Reply::Text(const QByteArray& body, int status) {
     return reply;
 }
 
+HttpStub::Reply HttpStub::Reply::Redirect(const QByteArray& location, int status) {
+    Reply reply = Text("", status);
+    reply.headers.append(qMakePair(QByteArray("Location"), location));
+    return reply;
+}
+
 HttpStub::Reply HttpStub::Reply::CloseAtOnce() {
     Reply reply;
     reply.behaviour = Behaviour::CloseAtOnce;
@@ -107,10 +113,34 @@ void HttpStub::answer(QTcpSocket* socket, const Request& request) {
     QByteArray response = "HTTP/1.0 " + QByteArray::number(reply.status) + " Stub\r\n";
     for (const auto& [name, value] : reply.headers)
         response += name + ": " + value + "\r\n";
-    response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    response += "Connection: close\r\n\r\n" + reply.body;
-    QTimer::singleShot(reply.delayMs, socket, [socket, response] {
+    if (reply.announceLength)
+        response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    response += "Connection: close\r\n\r\n";
+    if (reply.pieceSize <= 0) {
+        response += reply.body;
+        QTimer::singleShot(reply.delayMs, socket, [socket, response] {
+            socket->write(response);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
+    QTimer::singleShot(reply.delayMs, socket, [this, socket, response, reply] {
         socket->write(response);
+        sendPieces(socket, reply.body, reply.pieceSize, reply.pieceDelayMs);
+    });
+}
+
+void HttpStub::sendPieces(QTcpSocket* socket, QByteArray rest, int pieceSize, int delayMs) {
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    socket->write(rest.left(pieceSize));
+    socket->flush();
+    rest.remove(0, pieceSize);
+    if (rest.isEmpty()) {
         socket->disconnectFromHost();
+        return;
+    }
+    QTimer::singleShot(delayMs, socket, [this, socket, rest, pieceSize, delayMs] {
+        sendPieces(socket, rest, pieceSize, delayMs);
     });
 }

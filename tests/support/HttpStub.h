@@ -34,8 +34,13 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         int delayMs = 0; // wait this long before answering
+        bool announceLength = true; // send a Content-Length header for the body
+        int pieceSize = 0;          // when above 0, the body goes out in pieces of this size
+        int pieceDelayMs = 0;       // the wait before each piece after the first
 
         static Reply Text(const QByteArray& body, int status = 200);
+        // A 301 or 302 answer whose "Location" header names the address.
+        static Reply Redirect(const QByteArray& location, int status = 302);
         static Reply CloseAtOnce();
         static Reply NeverAnswer();
     };
@@ -53,6 +58,7 @@ private:
     void accept();
     void readFrom(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
+    void sendPieces(QTcpSocket* socket, QByteArray rest, int pieceSize, int delayMs);
 
     QTcpServer server_;
     Handler handler_;

@@ -1,0 +1,116 @@
+// The "Generate Domain Names" tab's view of the current list's names.
+#include "engine/DomainNameEngine.h"
+
+#include "core/App.h"
+#include "engine/EngineWindow.h"
+#include "engine/REALSQLDataGrid.h"
+#include "engine/SortSettings.h"
+#include "engine/TopLevelDomains.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+SortSettings namesSort() {
+    QStringList columns{QStringLiteral("1"), QStringLiteral("cDomainName")};
+    for (const TopLevelDomain& domain : topLevelDomains)
+        columns << QLatin1String(domain.sortValue);
+    return {QStringLiteral("DomainNames.Order"), QStringLiteral("DomainNames.Direction"), columns};
+}
+
+} // namespace
+
+void DomainNameEngine::LoadDomainNames() {
+    App& app = App::instance();
+    const QString orderBy = namesSort().OrderBy(QStringLiteral("1"));
+    REALSQLDataGrid& grid = window_.grdDomainNames();
+    const int scrollValue = grid.VScrollValue();
+
+    if (window_.DomainListID() == -1) {
+        window_.SetKeywordText(QString());
+    } else if (window_.DomainListID() == 0) {
+        const auto lists =
+            app.SPTSelect(QStringLiteral("SELECT ID, cListKeyword FROM tDomainLists ORDER BY cListKeyword"));
+        if (lists && lists->RecordCount() > 0) {
+            window_.SetDomainListID(static_cast<int>(lists->Integer(1)));
+            window_.SetKeywordText(lists->Text(2));
+        }
+    } else {
+        // A list that no longer exists shows an empty keyword box and no names.
+        const auto list = app.SPTSelect(QStringLiteral("SELECT cListKeyword FROM tDomainLists WHERE ID = ?"),
+                                        {window_.DomainListID()});
+        if (list)
+            window_.SetKeywordText(list->Text(1));
+    }
+
+    const QString selectedOnly =
+        window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString();
+    const auto names = app.SPTSelect(
+        QStringLiteral(
+            "SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, nBIZStatus, "
+            "nUSStatus, nMOBIStatus, ID, lSelected FROM tDomainNames WHERE DomainListID = ?") +
+            selectedOnly + orderBy,
+        {window_.DomainListID()});
+    if (!names) {
+        platform::Alert(
+            QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
+        return;
+    }
+    window_.SetCountDomainNames(names->RecordCount());
+    grid.SetDataSource(names);
+    grid.SetVScrollValue(scrollValue);
+}
+
+void DomainNameEngine::DomainNamesSelectAll() {
+    App::instance().SPTExecute(QStringLiteral("UPDATE tDomainNames SET lSelected = 1 WHERE DomainListID = ?"),
+                               {window_.DomainListID()});
+    LoadDomainNames();
+}
+
+void DomainNameEngine::DomainNamesUnselectAll() {
+    App::instance().SPTExecute(QStringLiteral("UPDATE tDomainNames SET lSelected = 0 WHERE DomainListID = ?"),
+                               {window_.DomainListID()});
+    LoadDomainNames();
+}
+
+void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
+    REALSQLDataGrid& grid = window_.grdDomainNames();
+    if (row < 1 || row > grid.Rows())
+        return;
+    App::instance().SPTExecute(QStringLiteral("UPDATE tDomainNames SET lSelected = ? WHERE ID = ?"),
+                               {ticked ? 1 : 0, grid.Row(row).ItemData().toLongLong()});
+}
+
+void DomainNameEngine::DomainNamesSortOrder(int column) {
+    const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
+                                                      : QStringLiteral("cDomainName");
+    if (namesSort().Store(chosen, QStringLiteral("cDomainName")))
+        LoadDomainNames();
+}
+
+void DomainNameEngine::ClearDomainNamesList() {
+    const platform::Answer answer = platform::AskQuestion(
+        QStringLiteral("Are you sure that you would like to clear the list of domain names?"),
+        QStringLiteral("Confirm clear list"), platform::QuestionButtons::YesNo);
+    if (answer != platform::Answer::Yes)
+        return;
+    App::instance().SPTExecute(QStringLiteral("DELETE FROM tDomainNames WHERE DomainListID = ?"),
+                               {window_.DomainListID()});
+    LoadDomainNames();
+}
+
+void DomainNameEngine::ShowDomainNames() {
+    REALSQLDataGrid& lists = window_.grdDomainLists();
+    const int selected = lists.Selection().FirstSelectedRow();
+    if (selected < 1) {
+        window_.SetKeywordText(QString());
+        return;
+    }
+    window_.SetDomainListID(static_cast<int>(lists.Row(selected).ItemData().toLongLong()));
+    const auto list = App::instance().SPTSelect(
+        QStringLiteral("SELECT cListName FROM tDomainLists WHERE ID = ?"), {window_.DomainListID()});
+    if (!list || list->RecordCount() == 0) {
+        platform::Alert(QStringLiteral("Could not load the Domain List name."));
+        return;
+    }
+    window_.SetKeywordText(list->Text(1));
+}

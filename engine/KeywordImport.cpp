@@ -1,0 +1,35 @@
+// "Import Keyword Lists": one new domain list per pasted line.
+#include "engine/DomainNameEngine.h"
+
+#include "engine/EngineWindow.h"
+#include "engine/frmImportLists2.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
+
+namespace {
+constexpr int maximumListsPerImport = 50;
+}
+
+void DomainNameEngine::ImportLists2() {
+    if (platform::LongOperation::IsRunning())
+        return;
+    const platform::LongOperation operation;
+    frmImportLists2 dialog;
+    platform::RunModal(dialog);
+    if (dialog.cKeywordList.isEmpty())
+        return;
+
+    QString text = dialog.cKeywordList;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    int created = 0;
+    for (const QString& line : text.split(u'\n')) {
+        window_.SetDomainListID(-1);
+        if (SaveDomainListName(line, true))
+            ++created;
+        if (created >= maximumListsPerImport)
+            break;
+        platform::YieldToEventLoop();
+    }
+    LoadDomainsLists();
+}

@@ -1,0 +1,24 @@
+#include "engine/SortSettings.h"
+
+#include "core/App.h"
+
+QString SortSettings::OrderBy(const QString& loadDefault) const {
+    App& app = App::instance();
+    const QString order = app.GetSetting(orderKey, loadDefault);
+    const QString direction = app.GetSetting(directionKey, QString());
+    QString column = columns.value(0);
+    for (const QString& allowed : columns)
+        if (order.compare(allowed, Qt::CaseInsensitive) == 0)
+            column = allowed;
+    const bool descending = direction.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    return QStringLiteral(" ORDER BY ") + column + (descending ? QStringLiteral(" DESC") : QString());
+}
+
+bool SortSettings::Store(const QString& column, const QString& orderDefault) const {
+    App& app = App::instance();
+    const QString stored = app.GetSetting(orderKey, orderDefault);
+    const QString direction = app.GetSetting(directionKey, QString());
+    if (stored.compare(column, Qt::CaseInsensitive) == 0)
+        app.SaveSetting(directionKey, direction.isEmpty() ? QStringLiteral("DESC") : QString());
+    return app.SaveSetting(orderKey, column);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The sort column and direction of a list view, kept in two settings. A stored column reaches
+// the statement only when it is one of the view's own columns; the direction is descending
+// only for "DESC".
+struct SortSettings {
+    QString orderKey;     // e.g. "DomainLists.Order"
+    QString directionKey; // e.g. "DomainLists.Direction"
+    QStringList columns;  // the view's sort columns; the first is the fallback
+
+    // " ORDER BY <column> [DESC]" from the stored settings; loadDefault is the order's default.
+    QString OrderBy(const QString& loadDefault) const;
+    // A header click: the same column flips the direction, another keeps it; then the column is
+    // stored. True when the column was stored, so the view reloads.
+    bool Store(const QString& column, const QString& orderDefault) const;
+};

@@ -1,0 +1,12 @@
+// The event records of DataGrid, in registration order (see GridEvent.h).
+#pragma once
+
+#include "gridplugin/GridEvent.h"
+
+#include "platform/plugin/PluginABI.h"
+
+namespace grid {
+
+extern REALevent gGridEvents[kGridEventCount];
+
+} // namespace grid

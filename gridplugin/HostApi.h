@@ -1,0 +1,39 @@
+// The plug-in's only way to the host: functions looked up by name through the resolver
+// that REALPluginMain received. Group-1 functions are looked up once at registration;
+// group-2 functions on each use until the host offers them, answering 0, false or no
+// object while it does not.
+#pragma once
+
+#include "platform/plugin/PluginABI.h"
+
+namespace grid::host {
+
+void KeepResolver(REALResolver resolver);
+void LookUpGroupOne();
+
+// Group 1.
+void LockString(REALstring text);
+void UnlockString(REALstring text);
+void LockObject(REALobject object);
+void UnlockObject(REALobject object);
+REALstring BuildString(const char* bytes, int32_t length);
+bool TabPanelVisible(REALcontrolInstance control);
+bool ControlActive(REALcontrolInstance control);
+void ControlRefresh(REALcontrolInstance control);
+
+// Group 2.
+void RegisterPluginVersion(int32_t version);
+double Version();
+void RegisterClass(REALclassDefinition* definition);
+void RegisterControl(REALcontrol* definition);
+REALclassRef ObjectType(const char* className);
+REALobject CreateInstance(REALclassRef classRef);
+REALproc EventInstance(REALcontrolInstance control, REALevent* event);
+bool InRuntime();
+bool ControlBounds(REALcontrolInstance control, REALrect* bounds);
+bool ControlVisible(REALcontrolInstance control);
+bool ControlEnabled(REALcontrolInstance control);
+void InvalidateControl(REALcontrolInstance control);
+bool IsCompositedWindow(REALcontrolInstance control);
+
+} // namespace grid::host

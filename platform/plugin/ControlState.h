@@ -1,0 +1,39 @@
+// What the host knows about one control instance besides the plug-in's control data: its
+// place and flags as the window sets them, its owner on the program side, the owner's
+// event handlers (a subclass's handler wins over the instance's) and counters of the
+// redraws the control asked for.
+#pragma once
+
+#include "platform/plugin/PluginABI.h"
+
+#include <vector>
+
+namespace plugin {
+
+enum class HandlerLayer { Subclass, Instance };
+
+class ControlState {
+public:
+    explicit ControlState(std::size_t eventCount) : subclass_(eventCount), instance_(eventCount) {}
+
+    void SetHandler(int eventIndex, REALproc handler, HandlerLayer layer);
+    // The handler in force for one event: the subclass's when it has one, else the instance's.
+    REALproc Handler(int eventIndex) const;
+
+    REALrect bounds{}; // window coordinates; a new control has its record's default size
+    bool visible = true;
+    bool enabled = true;
+    bool focus = false;
+    bool tabPageShown = true;
+    bool windowActive = true;
+    bool open = false;
+    void* owner = nullptr; // the program-side object that answers for the control
+    int refreshRequests = 0;
+    int invalidations = 0;
+
+private:
+    std::vector<REALproc> subclass_;
+    std::vector<REALproc> instance_;
+};
+
+} // namespace plugin

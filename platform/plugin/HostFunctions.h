@@ -1,0 +1,43 @@
+// The C functions behind the resolver's names (see Resolver.h). Only the resolver and the
+// tests refer to them directly.
+#pragma once
+
+#include "platform/plugin/PluginABI.h"
+
+namespace plugin::host {
+
+void LockString(REALstring text);
+void UnlockString(REALstring text);
+void LockObject(REALobject object);
+void UnlockObject(REALobject object);
+REALstring BuildString(const char* bytes, int32_t length);
+void RegisterPluginVersion(int32_t version);
+double GetVersion();
+void RegisterClass(REALclassDefinition* definition);
+void RegisterControl(REALcontrol* definition);
+REALclassRef ObjectType(const char* className);
+REALobject CreateInstance(REALclassRef classRef);
+REALproc GetEventInstance(REALcontrolInstance control, REALevent* event);
+RBBoolean InRuntime();
+void GetControlBounds(REALcontrolInstance control, REALrect* bounds);
+RBBoolean GetControlVisible(REALcontrolInstance control);
+RBBoolean GetControlEnabled(REALcontrolInstance control);
+RBBoolean GetTabPanelVisible(REALcontrolInstance control);
+RBBoolean GetControlFocus(REALcontrolInstance control);
+RBBoolean ControlActive(REALcontrolInstance control, RBWord param);
+void SetControlFocus(REALcontrolInstance control, RBBoolean focus);
+void RuntimeControlRefresh(REALcontrolInstance control);
+void InvalidateControl(REALcontrolInstance control);
+void SetSpecialBackground(REALcontrolInstance control);
+REALgraphics GetControlGraphics(REALcontrolInstance control);
+void SelectGraphics(REALgraphics graphics);
+REALobject GetControlWindow(REALcontrolInstance control);
+void* GetWindowHandle(REALobject window);
+RBBoolean IsHIViewWindow(REALobject window);
+REALpicture NewPicture(int32_t width, int32_t height, int32_t depth);
+RBBoolean GetPropValueInt(REALobject object, const char* name, int32_t* value);
+REALobject GetSystemObject();
+RBBoolean IsCMMClick();
+void DrawingPlaceholder();
+
+} // namespace plugin::host
