@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/ServiceAddresses.h"
+#include "mainwindow/GridDesign.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -80,6 +81,20 @@ void frmMain::CreateControls() {
         label->installEventFilter(this);
     }
     connectOptionBoxes();
+    connectListsTab();
+    connectGenerateTab();
+    connectRegisterTab();
+    connect(ui->TabPanel1, &platform::TabPanel::Changed, this, &frmMain::TabPanel1_Change);
+    setUpGrids();
+}
+
+// Every grid gets the shared design values and its shape, then opens, its handlers in place.
+void frmMain::setUpGrids() {
+    ApplyGridDesign(domainLists_, {3, 16, false});
+    ApplyGridDesign(domainNames_, {9, 20, true});
+    ApplyGridDesign(registerDomains_, {2, 16, false});
+    for (REALSQLDataGrid* grid : {&domainLists_, &domainNames_, &registerDomains_})
+        grid->Open();
 }
 
 platform::TabPanel* frmMain::TabPanel1() const {
@@ -99,9 +114,12 @@ QPushButton* frmMain::cmdClose() const {
 }
 
 void frmMain::Event_Open() {
+    makeGridPictures();
     LoadFormSettings();
+    LoadGenCategories(QString());
     FirstRun();
     App::instance().DownloadAddOnWords();
+    LoadGenCategories(QString());
 }
 
 void frmMain::FirstRun() {

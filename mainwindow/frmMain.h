@@ -3,6 +3,7 @@
 #include "engine/DomainNameEngine.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
+#include "platform/plugin/DataGridPicture.h"
 
 #include <memory>
 #include <QMainWindow>
@@ -43,6 +44,8 @@ public:
     bool RegShowSelectedOnly = false;
     bool ShowSelectedOnly = false;
 
+    plugin::DataGridPicture pngGreen, pngRed, pngDomainList, pngHourglass, pngUnchecked, pngGrey;
+
     DomainNameEngine engine{*this};
 
     // --- the window as the engine sees it
@@ -77,6 +80,20 @@ public:
     QPushButton* cmdClose() const;
 
     void FirstRun();
+    void TabPanelChange(int value);
+    void LoadGenCategories(const QString& name);
+    // The picture of a names-grid status cell.
+    const plugin::DataGridPicture& GetGridImages(int status, bool domainTicked) const;
+
+    // --- grid events, public so that tests can raise them as the grids do
+    void grdDomainLists_ControlCreated();
+    void grdDomainLists_RequestRowData(plugin::DataGridRow& row, RecordSet& records);
+    void grdDomainLists_SelectionChanged();
+    void grdDomainLists_CellDblClick();
+    void grdDomainNames_ControlCreated();
+    void grdDomainNames_RequestRowData(plugin::DataGridRow& row, RecordSet& records);
+    void grdRegisterDomains_ControlCreated();
+    void grdRegisterDomains_RequestRowData(plugin::DataGridRow& row, RecordSet& records);
 
     // --- saved bounds and option boxes
     void LoadFormSettings();
@@ -94,6 +111,13 @@ private:
     void cmdClose_Action();
     void openContactPage();
     void connectOptionBoxes();
+    void connectListsTab();
+    void connectGenerateTab();
+    void connectRegisterTab();
+    void makeGridPictures();
+    void setUpGrids();
+    void TabPanel1_Change();
+    void cmdGenShowSelected_Action();
     QCheckBox* optionBox(Option option) const;
 
     std::unique_ptr<Ui::frmMain> ui;

@@ -1,0 +1,118 @@
+// The "Generate Domain Names" tab: the keyword, the names grid and its buttons.
+#include "mainwindow/frmMain.h"
+
+#include "core/App.h"
+#include "core/RecordSet.h"
+#include "engine/TopLevelDomains.h"
+#include "mainwindow/ResourcePictures.h"
+#include "platform/EventLoop.h"
+#include "ui_frmMain.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+void frmMain::connectGenerateTab() {
+    connect(ui->cmdGenerate, &QPushButton::clicked, this, [this] { engine.GenerateDomainNames(); });
+    connect(ui->cmdCheckAvail, &QPushButton::clicked, this, [this] { engine.CheckSelectedDomains(); });
+    connect(ui->cmdGenSelectAll, &QPushButton::clicked, this, [this] { engine.DomainNamesSelectAll(); });
+    connect(ui->cmdGenUnSelectAll, &QPushButton::clicked, this, [this] { engine.DomainNamesUnselectAll(); });
+    connect(ui->cmdGenShowSelected, &QPushButton::clicked, this, &frmMain::cmdGenShowSelected_Action);
+    connect(ui->cmdAddAllAvail, &QPushButton::clicked, this,
+            [this] { engine.AddAllAvailableToRegistration(); });
+    connect(ui->cmdCopyDomainNames, &QPushButton::clicked, this, [this] { engine.CopyDomainNames(); });
+    connect(ui->cmdGenClearList, &QPushButton::clicked, this, [this] { engine.ClearDomainNamesList(); });
+    connect(ui->cmdGenClearList1, &QPushButton::clicked, this, [this] { engine.AddDomainList(QString()); });
+
+    REALSQLDataGrid& grid = domainNames_;
+    grid.events.ControlCreated = [this] { grdDomainNames_ControlCreated(); };
+    grid.RequestRowData = [this](plugin::DataGridRow& row, RecordSet& records) {
+        grdDomainNames_RequestRowData(row, records);
+    };
+    grid.events.CellAction = [this](const plugin::DataGridCell& cell, int, int row, int, int) {
+        domainNames_.MakeRowStatic(row);
+        engine.DomainNamesSwitchSelect(row, cell.Checked());
+    };
+    grid.events.CellDblClick = [this](int column, int row, int, int) {
+        engine.CheckCell1Domain(row, column);
+    };
+    grid.events.ColumnHeaderClick = [this](int column) { engine.DomainNamesSortOrder(column); };
+}
+
+// The six status pictures, each drawn 20 pixels from the cell's left and 1 from its top.
+void frmMain::makeGridPictures() {
+    auto make = [](const char* file) {
+        return plugin::DataGridPicture(ResourcePicture(QLatin1String(file)), 20, 1);
+    };
+    pngGreen = make("green.png");
+    pngRed = make("red.png");
+    pngGrey = make("grey.png");
+    pngUnchecked = make("unchecked.png");
+    pngDomainList = make("domainlist.png");
+    pngHourglass = make("Hourglass.png");
+}
+
+void frmMain::grdDomainNames_ControlCreated() {
+    plugin::DataGrid& grid = domainNames_;
+    grid.Column(1).Header().SetText(QStringLiteral("Domain Name"));
+    for (int x = 2; x <= 9; ++x)
+        grid.Column(x).Header().SetText(QLatin1String(topLevelDomains[x - 2].suffix));
+    grid.Column(1).SetCellFactoryID(3);
+    for (int x = 2; x <= 9; ++x)
+        grid.Column(x).SetCellFactoryID(1);
+    grid.Column(1).SetWidth(300);
+    grid.Column(1).SetMinWidth(170);
+    for (int x = 2; x <= 9; ++x)
+        grid.Column(x).SetWidth(55);
+    engine.LoadDomainNames();
+}
+
+void frmMain::grdDomainNames_RequestRowData(plugin::DataGridRow& row, RecordSet& records) {
+    row.SetItemData(records.Text(10));
+    row.CellText(1, records.Text(1));
+    row.Cell(1).SetValue(static_cast<int>(records.Integer(11)));
+    for (int k = 2; k <= 9; ++k)
+        row.WritableCell(k).SetImage(
+            GetGridImages(static_cast<int>(records.Integer(k)), IsDomainTicked(k - 2)));
+}
+
+const plugin::DataGridPicture& frmMain::GetGridImages(int status, bool domainTicked) const {
+    switch (status) {
+    case DomainStatus::Available:
+        return pngGreen;
+    case DomainStatus::NotAvailable:
+        return pngRed;
+    case DomainStatus::OnRegistrationList:
+        return pngDomainList;
+    case DomainStatus::Pending:
+        return pngHourglass;
+    default:
+        return domainTicked ? pngUnchecked : pngGrey;
+    }
+}
+
+void frmMain::cmdGenShowSelected_Action() {
+    ShowSelectedOnly = !ShowSelectedOnly;
+    ui->cmdGenShowSelected->setText(ShowSelectedOnly ? QStringLiteral("Show All")
+                                                     : QStringLiteral("Show Selected Only"));
+    engine.LoadDomainNames();
+}
+
+// Fills the generator's category chooser from tCategories and chooses the named category, or
+// the first one.
+void frmMain::LoadGenCategories(const QString& name) {
+    QComboBox* chooser = ui->cboGenCategory;
+    chooser->clear();
+    const auto categories =
+        App::instance().SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories ORDER BY cName"));
+    if (!categories || categories->RecordCount() == 0)
+        return;
+    int chosen = 0;
+    for (; !categories->AtEnd(); categories->MoveNext()) {
+        const QString category = categories->Text(QStringLiteral("cName"));
+        if (!name.isEmpty() && chosen == 0 && category.compare(name, Qt::CaseInsensitive) == 0)
+            chosen = chooser->count();
+        chooser->addItem(category);
+        platform::YieldToEventLoop();
+    }
+    chooser->setCurrentIndex(chosen);
+}

@@ -1,0 +1,180 @@
+// The window's tabs driven as a user would, offscreen: switching, the Lists, Generate and
+// Register tabs and their grids (whose first paint is raised by hand here).
+#include "mainwindow/frmMain.h"
+#include "platform/TabPanel.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopRecorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TabsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        dialogs.Clear();
+    }
+    void TearDown() override {
+        frmMain::destroyInstance();
+        AppFixture::TearDown();
+    }
+    frmMain& Window() {
+        if (!frmMain::exists())
+            dialogs.Answer("No"); // the first-run question of an empty database
+        frmMain& window = frmMain::instance();
+        return window;
+    }
+    template <typename T> T* Control(const char* name) { return Window().findChild<T*>(name); }
+    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
+    int Tab() { return Window().TabPanel1()->Value(); }
+    void AddLists() {
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
+                                    "(1, 'shoes Default ', 'shoes'), (2, 'boots Default ', 'boots')"));
+    }
+
+    DesktopRecorder desktop;
+};
+
+TEST_F(TabsTest, NewsViewShowsOnlyOnTheMainTab) {
+    QWidget* news = Control<QWidget>("HTMLViewer1");
+    for (int tab : {1, 0, 3, 4, 0}) {
+        Window().TabPanel1()->SetValue(tab);
+        EXPECT_EQ(news->isVisible(), tab == 0) << tab;
+    }
+}
+
+TEST_F(TabsTest, AddListOpensAnEmptyGenerateTab) {
+    AddLists();
+    Window().TabPanel1()->SetValue(1);
+    EXPECT_EQ(Window().nCountDomainLists, 2);
+    EXPECT_EQ(Window().DomainListID(), 2); // "boots" comes first by name
+    Click("cmdAddList");
+    EXPECT_EQ(Tab(), 2);
+    EXPECT_EQ(Window().DomainListID(), -1);
+    EXPECT_TRUE(Window().lDomainListAdd);
+    EXPECT_EQ(Control<QLineEdit>("txtDomainList")->text(), "");
+    EXPECT_EQ(Window().grdDomainNames().Rows(), 0);
+
+    // Back on the Lists tab the new list is given up and the reselected list is current.
+    Window().TabPanel1()->SetValue(1);
+    EXPECT_FALSE(Window().lDomainListAdd);
+    EXPECT_EQ(Window().DomainListID(), 2);
+}
+
+TEST_F(TabsTest, GenerateTabIsRefusedWhenListsExistButNoneIsCurrent) {
+    AddLists();
+    Window().TabPanel1()->SetValue(1);
+    Window().TabPanel1()->SetValue(3);
+    Window().SetDomainListID(0);
+    Window().lDomainListAdd = false;
+    Window().nCountDomainNames = 0;
+
+    Window().TabPanel1()->SetValue(2); // back to the tab shown before
+    EXPECT_EQ(Tab(), 3);
+    EXPECT_EQ(desktop.beeps, 1);
+    Window().SetDomainListID(0);
+    Window().TabPanel1()->SetValue(2); // a second refusal goes to the Lists tab
+    EXPECT_EQ(Tab(), 1);
+    EXPECT_EQ(desktop.beeps, 2);
+    EXPECT_EQ(Window().DomainListID(), 2); // the Lists tab made its first row current
+    Window().TabPanel1()->SetValue(2);
+    EXPECT_EQ(Tab(), 2);
+    EXPECT_EQ(Control<QLineEdit>("txtDomainList")->text(), "boots");
+}
+
+TEST_F(TabsTest, FirstStartOpensTheGenerateTabWithoutLoading) {
+    Window().TabPanel1()->SetValue(2);
+    EXPECT_EQ(Tab(), 2);
+    EXPECT_EQ(desktop.beeps, 0);
+    EXPECT_EQ(Window().nCountDomainNames, 0);
+}
+
+TEST_F(TabsTest, DoubleClickOnAListOpensItOnTheGenerateTab) {
+    AddLists();
+    frmMain& window = Window();
+    window.grdDomainLists_ControlCreated();
+    EXPECT_EQ(window.grdDomainLists().Column(1).Header().Text(), "List Name");
+    EXPECT_EQ(window.grdDomainLists().Column(3).Width(), 150);
+    window.grdDomainLists().Selection().Set(1, 2);
+    EXPECT_EQ(window.DomainListID(), 1);
+    window.grdDomainLists_CellDblClick();
+    EXPECT_EQ(Tab(), 2);
+    EXPECT_EQ(Control<QLineEdit>("txtDomainList")->text(), "shoes");
+}
+
+TEST_F(TabsTest, GeneratingFromTheWindow) {
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Sports'), ('apparel')"));
+    ASSERT_TRUE(app->SPTExecute(
+        "INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES ('cheap', 1, 0, 3)"));
+    frmMain& window = Window();
+    QComboBox* categories = Control<QComboBox>("cboGenCategory");
+    ASSERT_EQ(categories->count(), 3);
+    EXPECT_EQ(categories->itemText(0), "Default");
+    EXPECT_EQ(categories->itemText(2), "apparel"); // byte order: capitals first
+    window.LoadGenCategories("APPAREL");
+    EXPECT_EQ(categories->currentIndex(), 2);
+
+    window.grdDomainNames_ControlCreated();
+    dialogs.Clear();           // the first-run question
+    Click("cmdGenClearList1"); // "New List"
+    QTest::keyClicks(Control<QLineEdit>("txtDomainList"), "Red Shoes");
+    Click("cmdGenerate");
+    EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
+    EXPECT_EQ(Column("SELECT cDomainName FROM tDomainNames ORDER BY ID"),
+              (QStringList{"redshoes", "cheapredshoes"}));
+    EXPECT_EQ(Column("SELECT cListName FROM tDomainLists"), QStringList{"Red Shoes apparel "});
+    EXPECT_EQ(window.grdDomainNames().Rows(), 2);
+    EXPECT_EQ(window.grdDomainNames().Row(1).CellText(1), "cheapredshoes");
+    EXPECT_FALSE(window.lDomainListAdd);
+    EXPECT_EQ(window.Progress(), 0);
+
+    Click("cmdGenShowSelected");
+    EXPECT_EQ(Control<QPushButton>("cmdGenShowSelected")->text(), "Show All");
+    EXPECT_EQ(window.grdDomainNames().Rows(), 0);
+    Click("cmdGenShowSelected");
+    EXPECT_EQ(Control<QPushButton>("cmdGenShowSelected")->text(), "Show Selected Only");
+    EXPECT_EQ(window.grdDomainNames().Rows(), 2);
+}
+
+TEST_F(TabsTest, StatusPicturesFollowTheCodeAndTheDomainBox) {
+    frmMain& window = Window();
+    const struct {
+        int status;
+        bool ticked;
+        const plugin::DataGridPicture* picture;
+    } cases[] = {
+        {2, false, &window.pngGreen},      {2, true, &window.pngGreen},     {3, true, &window.pngRed},
+        {4, false, &window.pngDomainList}, {5, true, &window.pngHourglass}, {0, true, &window.pngUnchecked},
+        {1, false, &window.pngGrey},       {6, true, &window.pngUnchecked}, {-1, false, &window.pngGrey},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(&window.GetGridImages(c.status, c.ticked), c.picture) << c.status << " " << c.ticked;
+    for (const plugin::DataGridPicture* picture :
+         {&window.pngGreen, &window.pngRed, &window.pngDomainList, &window.pngHourglass, &window.pngUnchecked,
+          &window.pngGrey})
+        EXPECT_FALSE(picture->IsNull());
+}
+
+TEST_F(TabsTest, RegisterTabLoadsTheListAndHandsItOver) {
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected, tAdded) VALUES "
+                        "('shoes.com', 1, '2026-12-01 10:00:00'), ('boots.net', 0, '2026-12-02 10:00:00')"));
+    frmMain& window = Window();
+    window.grdRegisterDomains_ControlCreated();
+    EXPECT_EQ(window.grdRegisterDomains().Column(2).Header().Text(), "Date Added");
+    EXPECT_EQ(window.grdRegisterDomains().Column(1).CellFactoryID(), 3);
+    EXPECT_EQ(window.grdRegisterDomains().Row(2).CellText(1), "shoes.com");
+    EXPECT_TRUE(window.grdRegisterDomains().Row(2).Cell(1).Checked());
+    EXPECT_EQ(window.grdRegisterDomains().Row(1).CellText(2), "2026-12-02 10:00:00");
+    EXPECT_EQ(desktop.clipboard, "boots.net\rshoes.com\r");
+
+    Window().TabPanel1()->SetValue(3);
+    Click("cmdRegisterDomains");
+    ASSERT_EQ(desktop.openedUrls.size(), 1u);
+    EXPECT_TRUE(desktop.openedUrls[0].toString().contains("domainToCheck=shoes.com&isc="));
+    EXPECT_EQ(desktop.clipboard, "shoes.com");
+}
