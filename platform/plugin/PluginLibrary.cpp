@@ -29,6 +29,17 @@ std::vector<MethodEntry> ReadMethods(REALmethodDefinition* methods, RBWord count
     return entries;
 }
 
+// The text in double quotes. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
+// "\"" + std::string(...) chains.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
+
 bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -121,12 +132,12 @@ REALproc PluginLibrary::Bind(std::string_view text, std::string* error) const {
     };
     const auto dot = text.find('.');
     if (dot == std::string_view::npos)
-        return fail("\"" + std::string(text) + "\" names no class member");
+        return fail(Quoted(text) + " names no class member");
     const std::string_view className = text.substr(0, dot);
     std::string_view member = text.substr(dot + 1);
     const HostClass* cls = FindClass(className);
     if (!cls)
-        return fail("class \"" + std::string(className) + "\" is not registered");
+        return fail("class " + Quoted(className) + " is not registered");
 
     if (member == "__init" && cls->constructor)
         return cls->constructor;
@@ -158,7 +169,7 @@ REALproc PluginLibrary::Bind(std::string_view text, std::string* error) const {
                 return accessor;
         }
     }
-    return fail("member \"" + std::string(text) + "\" is not registered");
+    return fail("member " + Quoted(text) + " is not registered");
 }
 
 } // namespace plugin
