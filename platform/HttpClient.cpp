@@ -1,26 +1,14 @@
 #include "platform/HttpClient.h"
 
+#include "platform/FormEncoding.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-#include <QUrlQuery>
 
 namespace platform {
-namespace {
-
-QByteArray encodeForm(const HttpClient::FormFields& fields) {
-    QByteArray body;
-    for (const auto& [name, value] : fields) {
-        if (!body.isEmpty())
-            body += '&';
-        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    }
-    return body;
-}
-
-} // namespace
 
 QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     lastStatus_ = 0;
@@ -31,7 +19,7 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(static_cast<int>(timeout.count()));
 
-    QNetworkReply* reply = manager.post(request, encodeForm(fields_));
+    QNetworkReply* reply = manager.post(request, EncodeForm(fields_));
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FormEncoding.h"
+
 #include <chrono>
 #include <QList>
 #include <QPair>
@@ -13,7 +15,7 @@ namespace platform {
 // followed.
 class HttpClient {
 public:
-    using FormFields = QList<QPair<QString, QString>>;
+    using FormFields = platform::FormFields;
 
     void SetFormData(FormFields fields) { fields_ = std::move(fields); }
 

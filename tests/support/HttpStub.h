@@ -33,7 +33,7 @@ public:
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
-        int delayMs = 0; // wait this long before answering
+        int delayMs = 0;            // wait this long before answering
         bool announceLength = true; // send a Content-Length header for the body
         int pieceSize = 0;          // when above 0, the body goes out in pieces of this size
         int pieceDelayMs = 0;       // the wait before each piece after the first

@@ -1,0 +1,234 @@
+#include "platform/AsyncHttpClient.h"
+
+#include "platform/FormEncoding.h"
+
+#include <limits>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <utility>
+
+namespace platform {
+namespace {
+
+int frameworkCode(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return AsyncHttpClient::kConnectionLost;
+    case QNetworkReply::HostNotFoundError:
+        return AsyncHttpClient::kUnresolvedHost;
+    default:
+        return AsyncHttpClient::kDriverError;
+    }
+}
+
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https");
+}
+
+} // namespace
+
+AsyncHttpClient::Dispatch::Dispatch(AsyncHttpClient& owner) : client(owner) {
+    ++client.depth_;
+}
+
+AsyncHttpClient::Dispatch::~Dispatch() {
+    if (--client.depth_ == 0)
+        client.reportEndIfIdle();
+}
+
+AsyncHttpClient::AsyncHttpClient(QObject* parent)
+    : QObject(parent), endReportedFor_(std::numeric_limits<quint64>::max()) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &AsyncHttpClient::onTimeout);
+}
+
+AsyncHttpClient::~AsyncHttpClient() {
+    endTransfer();
+}
+
+void AsyncHttpClient::SetRequestHeader(const QString& name, const QString& value) {
+    for (auto& header : headers_) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
+            header = qMakePair(name, value);
+            return;
+        }
+    }
+    headers_.append(qMakePair(name, value));
+}
+
+void AsyncHttpClient::Post(const QUrl& url, const QString& file) {
+    start(Method::Post, url, file);
+}
+
+void AsyncHttpClient::Get(const QUrl& url, const QString& file) {
+    start(Method::Get, url, file);
+}
+
+void AsyncHttpClient::Close() {
+    endTransfer();
+    if (depth_ == 0)
+        reportEndIfIdle();
+}
+
+void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file) {
+    Dispatch dispatch(*this);
+    endTransfer();
+    ++requestId_;
+    if (!isWebAddress(url)) {
+        fail(kDriverError);
+        return;
+    }
+    file_ = std::make_unique<QFile>(file);
+    if (file.isEmpty() || QFileInfo(file).isDir() ||
+        !file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file_.reset();
+        fail(kFileError);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (const auto& [name, value] : headers_)
+        request.setRawHeader(name.toUtf8(), value.toUtf8());
+
+    url_ = url;
+    headersSeen_ = false;
+    connectedRaised_ = false;
+    received_ = 0;
+    total_ = 0;
+    status_ = 0;
+    answerHeaders_ = HttpHeaders();
+    if (method == Method::Post) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply_ = manager_.post(request, EncodeForm(fields_));
+    } else {
+        reply_ = manager_.get(request);
+    }
+    connectReply(reply_, requestId_);
+    timer_.start(timeout_);
+}
+
+void AsyncHttpClient::endTransfer() {
+    timer_.stop();
+    if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
+        reply->disconnect(this);
+        // A reply with a failure status has its error on the way; aborting it as well makes
+        // the network layer complain. Deleting it ends its connection just the same.
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && status < 400)
+            reply->abort();
+        reply->deleteLater();
+    }
+    file_.reset();
+}
+
+void AsyncHttpClient::connectReply(QNetworkReply* reply, quint64 id) {
+    connect(reply, &QNetworkReply::requestSent, this, [this, id] { onRequestSent(id); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { onHeaders(id); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, id] { onReadyRead(id); });
+    connect(reply, &QNetworkReply::finished, this, [this, id] { onFinished(id); });
+}
+
+void AsyncHttpClient::onRequestSent(quint64 id) {
+    if (!current(id) || connectedRaised_)
+        return;
+    Dispatch dispatch(*this);
+    connectedRaised_ = true;
+    timer_.start(timeout_);
+    Event_Connected();
+}
+
+void AsyncHttpClient::onHeaders(quint64 id) {
+    if (!current(id) || headersSeen_)
+        return;
+    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return;
+    Dispatch dispatch(*this);
+    onRequestSent(id); // a server that answers before the request is out has connected too
+    if (!current(id))
+        return;
+    headersSeen_ = true;
+    status_ = status.toInt();
+    answerHeaders_ = HttpHeaders(reply_->rawHeaderPairs());
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    total_ = length.isValid() ? length.toLongLong() : 0;
+    timer_.start(timeout_);
+    Event_HeadersReceived(answerHeaders_, status_);
+}
+
+void AsyncHttpClient::onReadyRead(quint64 id) {
+    if (!current(id))
+        return;
+    Dispatch dispatch(*this);
+    onHeaders(id);
+    if (current(id))
+        writeAvailable(id);
+}
+
+bool AsyncHttpClient::writeAvailable(quint64 id) {
+    const QByteArray piece = reply_->readAll();
+    if (piece.isEmpty())
+        return true;
+    if (file_->write(piece) != piece.size()) {
+        endTransfer();
+        fail(kFileError);
+        return false;
+    }
+    received_ += piece.size();
+    timer_.start(timeout_);
+    Event_ReceiveProgress(received_, total_, piece);
+    return current(id);
+}
+
+void AsyncHttpClient::onFinished(quint64 id) {
+    if (!current(id))
+        return;
+    Dispatch dispatch(*this);
+    onHeaders(id);
+    if (!current(id) || !writeAvailable(id))
+        return;
+    if (!headersSeen_) {
+        const int code = frameworkCode(reply_->error());
+        endTransfer();
+        fail(code);
+        return;
+    }
+    // An answer that breaks off after its headers is complete with what has arrived.
+    const QUrl url = url_;
+    const int status = status_;
+    const HttpHeaders headers = answerHeaders_;
+    const QString path = file_->fileName();
+    endTransfer();
+    Event_DownloadComplete(url, status, headers, path);
+}
+
+void AsyncHttpClient::onTimeout() {
+    if (!reply_)
+        return;
+    Dispatch dispatch(*this);
+    endTransfer();
+    fail(kConnectionLost);
+}
+
+void AsyncHttpClient::fail(int code) {
+    Event_Error(code);
+}
+
+void AsyncHttpClient::reportEndIfIdle() {
+    if (reply_ != nullptr || endReportedFor_ == requestId_)
+        return;
+    endReportedFor_ = requestId_;
+    Event_RequestEnded();
+}
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/FormEncoding.h"
+
+#include "platform/HttpHeaders.h"
+
+#include <chrono>
+#include <memory>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QFile;
+class QNetworkReply;
+
+namespace platform {
+
+// The framework's asynchronous HTTP client: one request at a time, whose answer body is
+// written into a file while the conversation is reported through the Event_ handlers.
+// Redirects are not followed. Subclasses override the handlers they need.
+//
+// Guarantees the handlers rely on: when a handler closes the connection, or starts a new
+// request on the same object, no further event of the earlier request arrives; when the file
+// for the body cannot be created, Event_Error(1) is raised at once, inside Post or Get, and
+// nothing is connected; an address that is not http or https fails the same way with 100.
+class AsyncHttpClient : public QObject {
+public:
+    using FormFields = platform::FormFields;
+
+    // Error codes passed to Event_Error, as the framework numbers them.
+    enum ErrorCode {
+        kFileError = 1,        // the file for the answer body cannot be created or written
+        kDriverError = 100,    // any other failure of the network layer
+        kConnectionLost = 102, // refused, broken off before the headers, or timed out
+        kUnresolvedHost = 103,
+    };
+
+    static constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::seconds(60);
+
+    explicit AsyncHttpClient(QObject* parent = nullptr);
+    ~AsyncHttpClient() override;
+
+    // Fields sent, url-encoded, by the next Post; kept for later ones.
+    void SetFormData(FormFields fields) { fields_ = std::move(fields); }
+    // Sets a request header, replacing one of the same name (letter case ignored).
+    void SetRequestHeader(const QString& name, const QString& value);
+    // How long a request may wait for its next sign of life before it fails with code 102.
+    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+
+    // Start a request; a running one is ended first and raises nothing more.
+    void Post(const QUrl& url, const QString& file);
+    void Get(const QUrl& url, const QString& file);
+
+    // Ends the running request, if any, without raising any event.
+    void Close();
+    bool IsActive() const { return reply_ != nullptr; }
+    // The address of the running or last started request.
+    QUrl RequestUrl() const { return url_; }
+
+protected:
+    virtual void Event_Connected() {}
+    virtual void Event_HeadersReceived(const HttpHeaders& headers, int status) {
+        (void)headers;
+        (void)status;
+    }
+    // total: the length announced by Content-Length, 0 when none was announced.
+    virtual void Event_ReceiveProgress(qint64 received, qint64 total, const QByteArray& piece) {
+        (void)received;
+        (void)total;
+        (void)piece;
+    }
+    // The server has closed the connection after the body: the answer is complete.
+    virtual void Event_DownloadComplete(const QUrl& url, int status, const HttpHeaders& headers,
+                                        const QString& file) {
+        (void)url;
+        (void)status;
+        (void)headers;
+        (void)file;
+    }
+    virtual void Event_Error(int code) { (void)code; }
+    // Raised once per request when it has ended (closed, failed or complete) and no other was
+    // started in its place, after the handler that ended it has returned. It is the safe
+    // place to let the object go (with deleteLater, never directly).
+    virtual void Event_RequestEnded() {}
+
+private:
+    enum class Method { Get, Post };
+    void start(Method method, const QUrl& url, const QString& file);
+    void endTransfer();
+    void connectReply(QNetworkReply* reply, quint64 id);
+    void onRequestSent(quint64 id);
+    void onHeaders(quint64 id);
+    void onReadyRead(quint64 id);
+    void onFinished(quint64 id);
+    void onTimeout();
+    bool writeAvailable(quint64 id);
+    void fail(int code);
+    void reportEndIfIdle();
+    bool current(quint64 id) const { return id == requestId_ && reply_ != nullptr; }
+
+    // Counts the handlers on the stack, so that the end of a request is reported only once
+    // every handler of this object has returned.
+    struct Dispatch {
+        explicit Dispatch(AsyncHttpClient& client);
+        ~Dispatch();
+        AsyncHttpClient& client;
+    };
+
+    QNetworkAccessManager manager_;
+    QTimer timer_;
+    std::chrono::milliseconds timeout_ = kDefaultTimeout;
+    FormFields fields_;
+    QList<QPair<QString, QString>> headers_;
+    QNetworkReply* reply_ = nullptr;
+    std::unique_ptr<QFile> file_;
+    QUrl url_;
+    quint64 requestId_ = 0;
+    quint64 endReportedFor_ = 0;
+    int depth_ = 0;
+    bool headersSeen_ = false;
+    bool connectedRaised_ = false;
+    qint64 received_ = 0;
+    qint64 total_ = 0;
+    int status_ = 0;
+    HttpHeaders answerHeaders_;
+};
+
+} // namespace platform

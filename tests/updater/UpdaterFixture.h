@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopRecorder.h"
+#include "tests/support/HttpStub.h"
+
+#include <functional>
+#include <memory>
+#include <QString>
+#include <QTemporaryDir>
+
+class VersionWindow;
+
+// Runs the pieces of the event loop a test waits for, and lets deferred deletions happen.
+// Returns whether the condition held before the bound.
+bool WaitUntil(const std::function<bool()>& condition, int boundMs = 5000);
+
+// An App with its database, the update service pointed at a loopback stub, private temporary
+// and desktop folders, dialogs and desktop effects recorded. Every checker must be gone by the
+// end of the test.
+class UpdaterFixture : public AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static QString ServicePath() { return QStringLiteral("/updates/updatesmain.php"); }
+    // An update answer with the four tags.
+    static QByteArray Answer(const QByteArray& version, const QByteArray& url = "",
+                             const QByteArray& md5 = "", const QByteArray& message = "Hello");
+    QString TempFile(const QString& name) const;
+    QString DesktopFile(const QString& name) const;
+    // Waits until every checker has ended and been released.
+    bool WaitForCheckersGone(int boundMs = 5000);
+    VersionWindow& Window();
+    QStringList Log();
+    QStringList Dialogs() const { return dialogs.Texts(); }
+
+    HttpStub stub;
+    DesktopRecorder desktop;
+    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<QTemporaryDir> home;
+
+private:
+    QByteArray savedHome;
+    QByteArray savedConfigHome;
+};

@@ -1,0 +1,133 @@
+#include "updater/VersionCheck.h"
+
+#include "core/App.h"
+#include "core/ctUtils.h"
+#include "core/ServiceAddresses.h"
+#include "core/vfp.h"
+#include "platform/Folders.h"
+#include "updater/VersionNumber.h"
+#include "updater/VersionWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+int liveCheckers = 0;
+
+const QString kAnswerFileName = QStringLiteral("Vantrel.upd");
+
+// The temporary folder, or empty text when there is none to write into.
+QString usableTemporaryFolder() {
+    const QString folder = platform::TemporaryFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+} // namespace
+
+int VersionCheck::redirCount = 0;
+
+VersionCheck::VersionCheck(std::chrono::milliseconds timeout)
+    : cUpdateAddress(ServiceAddresses::UpdateService()) {
+    SetTimeout(timeout);
+    ++liveCheckers;
+}
+
+VersionCheck::~VersionCheck() {
+    --liveCheckers;
+}
+
+QPointer<VersionCheck> VersionCheck::Start(bool lIsSilent, std::chrono::milliseconds timeout) {
+    // Parented to the application, so that a check still running when the program ends is
+    // deleted with it.
+    auto* checker = new VersionCheck(timeout);
+    checker->setParent(QCoreApplication::instance());
+    checker->held_ = true;
+    QPointer<VersionCheck> handle(checker);
+    checker->CheckVer(lIsSilent);
+    return handle;
+}
+
+int VersionCheck::LiveCount() {
+    return liveCheckers;
+}
+
+int VersionCheck::RedirectCount() {
+    return redirCount;
+}
+
+void VersionCheck::ResetRedirectCount() {
+    redirCount = 0;
+}
+
+void VersionCheck::Event_RequestEnded() {
+    // Deferred: the end is seen from inside this object's own handlers.
+    if (held_) {
+        held_ = false;
+        deleteLater();
+    }
+}
+
+void VersionCheck::CheckVer(bool silent) {
+    if (!App::exists() || !App::instance().oCTUtils) {
+        handleException(QStringLiteral("The application is not set up."));
+        return;
+    }
+    const App& app = App::instance();
+    cCurrentVersion = QString::number(app.MajorVersion()) + u'.' + QString::number(app.MinorVersion());
+    nCurrentVersion = RunningVersionNumber(cCurrentVersion);
+    const FormFields fields = {
+        {QStringLiteral("cAction"), QStringLiteral("getlatestversion")},
+        {QStringLiteral("cProductName"), QStringLiteral("Vantrel")},
+        {QStringLiteral("cVersion"), cCurrentVersion},
+        {QStringLiteral("cOS"), app.oCTUtils->GetOS()},
+    };
+
+    const QString folder = usableTemporaryFolder();
+    if (folder.isEmpty()) {
+        handleException(QStringLiteral("The temporary folder is not available."));
+        return;
+    }
+    oUpdateFile = std::make_unique<VersionFileInfo>();
+    oUpdateFile->localFile = QDir(folder).filePath(kAnswerFileName);
+
+    VersionWindow& window = VersionWindow::instance();
+    window.cancel = false;
+    window.startTry().setEnabled(false);
+    lIsSilent = silent;
+    if (lIsSilent)
+        window.hide();
+    window.AppendLog(QStringLiteral("Connecting to Server"));
+    window.Status().setText(QStringLiteral("Attempting Connection..."));
+
+    SetRequestHeader(QStringLiteral("User-Agent"), QStringLiteral("App Updater 1.9"));
+    SetFormData(fields);
+    Post(QUrl(cUpdateAddress), oUpdateFile->localFile);
+}
+
+bool VersionCheck::parseUpdateResponse() {
+    const QString folder = usableTemporaryFolder();
+    if (folder.isEmpty() || !oUpdateFile || !App::exists() || !App::instance().oVFP)
+        return false;
+    QFile file(QDir(folder).filePath(kAnswerFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString answer = QString::fromUtf8(file.readAll());
+    const vfp& text = *App::instance().oVFP;
+    oUpdateFile->cVersion =
+        text.StrExtract(answer, QStringLiteral("<cCurrentVersion>"), QStringLiteral("</cCurrentVersion>"));
+    oUpdateFile->cMessage =
+        text.StrExtract(answer, QStringLiteral("<cMessage>"), QStringLiteral("</cMessage>"));
+    oUpdateFile->cURL =
+        text.StrExtract(answer, QStringLiteral("<cDownloadURL>"), QStringLiteral("</cDownloadURL>"));
+    oUpdateFile->cMD5 =
+        text.StrExtract(answer, QStringLiteral("<cDownloadMD5>"), QStringLiteral("</cDownloadMD5>"));
+    oUpdateFile->nVersion = ServedVersionNumber(oUpdateFile->cVersion);
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/AsyncHttpClient.h"
+#include "updater/VersionFileInfo.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <QPointer>
+#include <QString>
+
+// One update check, from the request to the update service through the offer, the download,
+// its MD5 verification and the launch of a new version. It reports in VersionWindow.
+//
+// Start() makes a checker that the update checker itself holds until its conversation has
+// ended and then deletes; callers keep no reference (the returned pointer turns null once the
+// checker is gone).
+class VersionCheck : public platform::AsyncHttpClient {
+public:
+    explicit VersionCheck(std::chrono::milliseconds timeout = kDefaultTimeout);
+    ~VersionCheck() override;
+
+    // Makes a held checker and starts its check; silent for the daily check.
+    static QPointer<VersionCheck> Start(bool lIsSilent, std::chrono::milliseconds timeout = kDefaultTimeout);
+    // Checkers that exist now, held or not.
+    static int LiveCount();
+    // Redirects counted in this run of the program; at most five are followed.
+    static int RedirectCount();
+    // Starts the count again as a new run of the program would (tests).
+    static void ResetRedirectCount();
+
+    // Starts one version check on this object and returns at once.
+    void CheckVer(bool lIsSilent);
+
+    // Bytes as "###,##0.00" followed by "KB" up to 512000 bytes and "MB" above.
+    static QString prettyBytes(qint64 bytes);
+
+    QString cCurrentVersion;
+    QString cUpdateAddress;
+    bool lIsSilent = false;
+    bool lUpdate = false;
+
+    double CurrentVersionNumber() const { return nCurrentVersion; }
+    // The served-version record of the last check; null before the first.
+    const VersionFileInfo* UpdateFile() const { return oUpdateFile.get(); }
+
+protected:
+    void Event_Connected() override;
+    void Event_DownloadComplete(const QUrl& url, int status, const platform::HttpHeaders& headers,
+                                const QString& file) override;
+    void Event_Error(int code) override;
+    void Event_HeadersReceived(const platform::HttpHeaders& headers, int status) override;
+    void Event_ReceiveProgress(qint64 received, qint64 total, const QByteArray& piece) override;
+    void Event_RequestEnded() override;
+
+    std::unique_ptr<VersionFileInfo> oUpdateFile;
+
+private:
+    void CheckForUpdate();
+    void getupdate();
+    void handleException(const QString& message);
+    void launchUpdate();
+    // Whether the downloaded file's digest matches the served one; none when it cannot be read.
+    std::optional<bool> verifyMD5();
+    bool parseUpdateResponse();
+
+    void followRedirect(const platform::HttpHeaders& headers);
+    void failStatus(const QStringList& logLines);
+    void offerDownload();
+
+    double nCurrentVersion = 0;
+    bool held_ = false;
+
+    // Redirects answered in this run of the program, by every checker; never lowered.
+    static int redirCount;
+};

@@ -1,0 +1,203 @@
+// The checker's handlers of the HTTP conversation: redirects, answer statuses, progress and
+// errors, and the step that follows a complete answer.
+#include "updater/VersionCheck.h"
+
+#include "platform/Dialogs.h"
+#include "updater/VersionWindow.h"
+
+#include <algorithm>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kRedirectLimit = 5;
+const QString kDetail = QStringLiteral("     ");
+const QString kSecondDetail = QStringLiteral("          ");
+const QString kServerError = QStringLiteral("Server Error. Please Try Again Later.");
+
+QString errorDetail(int code) {
+    static const QHash<int, QString> known = {
+        {100, QStringLiteral("driver error")},
+        {102, QStringLiteral("Connection Lost")},
+        {103, QStringLiteral("Unresolved Host")},
+        {105, QStringLiteral("Port Bind Error")},
+        {106, QStringLiteral("Invalid Socket State")},
+        {107, QStringLiteral("Invalid Port")},
+        {108, QStringLiteral("Out Of Memory")},
+        {400, QStringLiteral("Bad Request")},
+        {401, QStringLiteral("Unauthorized")},
+        {414, QStringLiteral("Request-URI Too Long")},
+        {500, QStringLiteral("Internal Server Error")},
+        {505, QStringLiteral("HTTP Version Not Supported")},
+        {509, QStringLiteral("Bandwidth Limit Exceeded")},
+    };
+    const auto found = known.constFind(code);
+    if (found == known.constEnd())
+        return QStringLiteral("Error Type Unknown or Undefined. Error Code:") + QString::number(code);
+    return QStringLiteral("Error Returned Was: ") + QString::number(code) + QStringLiteral(", ") + *found;
+}
+
+// "Receiving" followed by one more dot than before, starting again after three.
+QString nextReceivingText(const QString& current) {
+    for (const QString& step :
+         {QStringLiteral("Receiving"), QStringLiteral("Receiving."), QStringLiteral("Receiving..")}) {
+        if (current.compare(step, Qt::CaseInsensitive) == 0)
+            return step + u'.';
+    }
+    return QStringLiteral("Receiving");
+}
+
+void showFailureButtons(VersionWindow& window) {
+    window.startTry().setText(QStringLiteral("Retry"));
+    window.startTry().setEnabled(true);
+    window.stopDone().setText(QStringLiteral("Close"));
+}
+
+} // namespace
+
+QString VersionCheck::prettyBytes(qint64 bytes) {
+    const bool megabytes = bytes > 512000;
+    const double value = static_cast<double>(bytes) / (megabytes ? 1048576.0 : 1024.0);
+    // "###,##0.00": grouped thousands, two decimals, the separators of the user's locale.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2) + (megabytes ? QStringLiteral("MB") : QStringLiteral("KB"));
+}
+
+void VersionCheck::Event_Connected() {
+    if (!lUpdate || lIsSilent)
+        return;
+    VersionWindow& window = VersionWindow::instance();
+    window.Status().setText(QStringLiteral("Connection Established"));
+    window.AppendLog(QStringLiteral("Connection Established"));
+}
+
+void VersionCheck::Event_HeadersReceived(const platform::HttpHeaders& headers, int status) {
+    switch (status) {
+    case 301:
+    case 302:
+        followRedirect(headers);
+        return;
+    case 403:
+        failStatus({kDetail + QStringLiteral("Server reports 403: Forbidden! Unable To Download")});
+        return;
+    case 404:
+        VersionWindow::instance().cancel = true;
+        failStatus({kDetail + QStringLiteral("Server reports 404: File Not Found! Unable To Download!")});
+        return;
+    case 200: {
+        VersionWindow& window = VersionWindow::instance();
+        window.Status().setText(QStringLiteral("Receiving data."));
+        window.AppendLog(kDetail + QStringLiteral("Headers received"));
+        return;
+    }
+    default:
+        failStatus({kDetail + QStringLiteral("Unexpected HTTP Response: ") + QString::number(status) +
+                    QStringLiteral(". Cannot Continue.")});
+        return;
+    }
+}
+
+void VersionCheck::followRedirect(const platform::HttpHeaders& headers) {
+    ++redirCount;
+    if (redirCount > kRedirectLimit) {
+        if (oUpdateFile)
+            QFile::remove(oUpdateFile->localFile);
+        failStatus({kDetail + QStringLiteral("Server reports 301 or 302: Moved."),
+                    kSecondDetail + QStringLiteral("Already followed five redirects. Fail.")});
+        return;
+    }
+    VersionWindow::instance().AppendLog(
+        kDetail + QStringLiteral("Server reports 301 or 302: Moved. Following Redirect"));
+    // A relative address is taken relative to the one that answered.
+    const QString address = RequestUrl().resolved(QUrl(headers.Value(QStringLiteral("Location")))).toString();
+    if (!lUpdate) {
+        cUpdateAddress = address;
+        CheckVer(lIsSilent);
+    } else if (oUpdateFile) {
+        // The download goes on at the new address into the same file, with the same record.
+        Get(QUrl(address), oUpdateFile->localFile);
+    } else {
+        Close();
+    }
+}
+
+void VersionCheck::failStatus(const QStringList& logLines) {
+    VersionWindow& window = VersionWindow::instance();
+    window.Status().setText(kServerError);
+    for (const QString& line : logLines)
+        window.AppendLog(line);
+    showFailureButtons(window);
+    Close();
+}
+
+void VersionCheck::Event_ReceiveProgress(qint64 received, qint64 total, const QByteArray& piece) {
+    (void)piece;
+    VersionWindow& window = VersionWindow::instance();
+    if (window.cancel) {
+        // Closed before the message box, whose own event loop would otherwise deliver the
+        // next pieces of this transfer into this handler again.
+        Close();
+        platform::Alert(QStringLiteral("Transfer Aborted"));
+        if (oUpdateFile)
+            QFile::remove(oUpdateFile->localFile);
+        VersionWindow::instance().AppendLog(QStringLiteral("Update Aborted!"));
+        return;
+    }
+    // Without an announced length the share is unknown and the bar keeps its value.
+    if (total > 0) {
+        const double share = static_cast<double>(received) / static_cast<double>(total) * 100.0;
+        window.ProgressBar1().setValue(
+            std::clamp(static_cast<int>(share), 0, window.ProgressBar1().maximum()));
+    }
+    window.StaticText3().setText(prettyBytes(received));
+    if (window.LastLogLine().compare(u"Beginning Transfer", Qt::CaseInsensitive) != 0)
+        window.AppendLog(QStringLiteral("Beginning Transfer"));
+    window.Status().setText(nextReceivingText(window.Status().text()));
+}
+
+void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const platform::HttpHeaders& headers,
+                                          const QString& file) {
+    (void)url;
+    (void)status;
+    (void)headers;
+    (void)file;
+    VersionWindow& window = VersionWindow::instance();
+    if (window.cancel)
+        return;
+    if (!oUpdateFile) {
+        Close();
+        return;
+    }
+    window.AppendLog(QStringLiteral("Transfer Complete"));
+    window.Status().setText(QStringLiteral("Complete"));
+    if (lUpdate)
+        launchUpdate();
+    else
+        CheckForUpdate();
+}
+
+void VersionCheck::Event_Error(int code) {
+    VersionWindow& window = VersionWindow::instance();
+    if (lIsSilent && lUpdate) {
+        platform::Alert(QStringLiteral("HTTP Error: ") + QString::number(code) +
+                        QStringLiteral(" occured while attempting to update."));
+    } else {
+        window.Status().setText(QStringLiteral("An Error Ocurred While Updating."));
+        window.AppendLog(QStringLiteral("Error ") + QString::number(code) +
+                         QStringLiteral(" ocurred during transfer"));
+        window.AppendLog(kDetail + errorDetail(code));
+    }
+    // The alert may have let the user close the window: reach it again.
+    VersionWindow& current = VersionWindow::instance();
+    current.ProgressBar1().setValue(current.ProgressBar1().maximum());
+    current.stopDone().setText(QStringLiteral("Close"));
+    current.startTry().setText(QStringLiteral("Retry"));
+    current.startTry().setEnabled(true);
+}
