@@ -114,6 +114,7 @@ QPushButton* frmMain::cmdClose() const {
 }
 
 void frmMain::Event_Open() {
+    CheckForUpdate();
     makeGridPictures();
     LoadFormSettings();
     LoadGenCategories(QString());

@@ -80,6 +80,7 @@ public:
     QPushButton* cmdClose() const;
 
     void FirstRun();
+    void CheckForUpdate();
     void TabPanelChange(int value);
     void LoadGenCategories(const QString& name);
     // The picture of a names-grid status cell.

@@ -2,8 +2,15 @@
 #include "mainwindow/frmMain.h"
 #include "tests/support/AppFixture.h"
 
+#include "tests/support/HttpStub.h"
+#include "updater/VersionCheck.h"
+#include "updater/VersionWindow.h"
+
 #include <QCheckBox>
+#include <QDate>
+#include <QLocale>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -113,4 +120,25 @@ TEST_F(SavedSettingsTest, CloseStoresTheBoundsUntilAStoreFails) {
     EXPECT_EQ(Column("SELECT cValue FROM tSettings WHERE cName LIKE 'FRMMAIN.%' ORDER BY PK"),
               (QStringList{"30", "150", "700", "500"}));
     EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(SavedSettingsTest, DailyUpdateCheckStartsOncePerDay) {
+    HttpStub updates([](const HttpStub::Request&) {
+        return HttpStub::Reply::Text("<cCurrentVersion>0.1</cCurrentVersion>");
+    });
+    const QByteArray previous = qgetenv("VANTREL_UPDATE_SERVICE");
+    qputenv("VANTREL_UPDATE_SERVICE", updates.Url("/updates/updatesmain.php").toUtf8());
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+
+    Window();
+    EXPECT_EQ(app->GetSetting("Last Version Check", "?"), today);
+    QTRY_COMPARE_WITH_TIMEOUT(VersionCheck::LiveCount(), 0, 5000);
+    EXPECT_EQ(updates.Requests().size(), 1u);
+    EXPECT_FALSE(VersionWindow::instance().isVisible());
+    frmMain::destroyInstance();
+    Window(); // the same day: no second check
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updates.Requests().size(), 1u);
+    EXPECT_TRUE(dialogs.Requests().empty());
+    qputenv("VANTREL_UPDATE_SERVICE", previous);
 }
