@@ -10,7 +10,13 @@
 
 #include "platform/plugin/PluginABI.h"
 
+namespace platform::graphics {
+struct Rect;
+}
+
 namespace grid {
+
+class COffscreenDC;
 
 class CCell : public EObject {
 public:
@@ -21,6 +27,10 @@ public:
     CCell(REALstring text, CStyle* style);
     ~CCell() override;
 
+    // Draws the cell into the row buffer: rect is its visible part (grid lines excluded),
+    // overhang how many of its pixels lie left of rect. The back colour is the cell's background.
+    virtual void Draw(const platform::graphics::Rect& rect, int32_t overhang, int16_t columnAlignment,
+                      COffscreenDC& dc, bool selected);
     virtual bool IsExtended() const { return false; }
     virtual int16_t TypeID() const { return 0; }
     virtual void SetValue(int32_t) {}

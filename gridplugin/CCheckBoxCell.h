@@ -15,6 +15,8 @@ public:
         leftIndent = static_cast<uint8_t>(leftIndent + kTextShift);
     }
 
+    void Draw(const platform::graphics::Rect& rect, int32_t overhang, int16_t columnAlignment,
+              COffscreenDC& dc, bool selected) override;
     int16_t TypeID() const override { return 3; }
     void SetValue(int32_t value) override { buttonValue = static_cast<uint16_t>(value); }
     int32_t GetValue() const override { return buttonValue; }
@@ -32,6 +34,10 @@ public:
     uint16_t adornment = 0;
     int8_t controlLeftIndent = 0;
     int8_t controlTopIndent = 0;
+
+protected:
+    // The theme's button kind the box is drawn as: 1 check box, 13 small check box.
+    virtual int ButtonKindNumber() const { return 1; }
 };
 
 // The same box in its small form; its text starts 16 pixels right instead of 19.
@@ -41,6 +47,9 @@ public:
         leftIndent = static_cast<uint8_t>(leftIndent - 3);
     }
     int16_t TypeID() const override { return 4; }
+
+protected:
+    int ButtonKindNumber() const override { return 13; }
 };
 
 // A disclosure triangle: Checked toggles it, Value is a separate number of the owner's.
@@ -49,6 +58,8 @@ public:
     explicit CDisclosureCell(const CCell& templ) : CCheckBoxCell(templ) {
         leftIndent = static_cast<uint8_t>(leftIndent - 3);
     }
+    void Draw(const platform::graphics::Rect& rect, int32_t overhang, int16_t columnAlignment,
+              COffscreenDC& dc, bool selected) override;
     int16_t TypeID() const override { return 6; }
     void SetValue(int32_t value) override { disclosureValue = value; }
     int32_t GetValue() const override { return disclosureValue; }

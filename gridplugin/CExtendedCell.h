@@ -11,6 +11,8 @@ public:
     // From a template: its layout, no text, borders off, width 1, black, no picture.
     explicit CExtendedCell(const CCell& templ) { CopyLayoutFrom(templ); }
 
+    void Draw(const platform::graphics::Rect& rect, int32_t overhang, int16_t columnAlignment,
+              COffscreenDC& dc, bool selected) override;
     bool IsExtended() const override { return true; }
     int16_t TypeID() const override { return 1; }
     void SetPicture(CPicture* newPicture) override { picture = Ref<CPicture>::Share(newPicture); }

@@ -8,6 +8,8 @@ namespace grid {
 class CPopupMenuCell : public CExtendedCell {
 public:
     explicit CPopupMenuCell(const CCell& templ) : CExtendedCell(templ) {}
+    void Draw(const platform::graphics::Rect& rect, int32_t overhang, int16_t columnAlignment,
+              COffscreenDC& dc, bool selected) override;
     int16_t TypeID() const override { return 5; }
 };
 

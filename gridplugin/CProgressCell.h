@@ -13,6 +13,8 @@ public:
         SetMarker(templ.marker);
     }
 
+    void Draw(const platform::graphics::Rect& rect, int32_t overhang, int16_t columnAlignment,
+              COffscreenDC& dc, bool selected) override;
     int16_t TypeID() const override { return 2; }
     void SetValue(int32_t v) override { value = v; }
     int32_t GetValue() const override { return value; }

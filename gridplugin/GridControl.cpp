@@ -3,9 +3,11 @@
 #include "gridplugin/ClassDefinitions.h"
 #include "gridplugin/CMatrix.h"
 #include "gridplugin/COffscreenDC.h"
+#include "gridplugin/CScrollbar.h"
 #include "gridplugin/EFlatSelectionModel.h"
 #include "gridplugin/EventRaise.h"
 #include "gridplugin/GridEvents.h"
+#include "gridplugin/GridPainting.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/PluginGlobals.h"
 
@@ -85,11 +87,16 @@ void Grid_Init(REALcontrolInstance control) {
 void Grid_Dispose(REALcontrolInstance control) {
     TableControlData* data = ControlData(control);
     ReleaseMatrix(data); // destroyed without being closed
+    Release(data->HorizontalBar);
+    Release(data->VerticalBar);
+    GridHeader_Dispose(data->Header);
     Release(data->SelectionModel);
     host::UnlockString(std::exchange(data->StartupMacFont, nullptr));
     host::UnlockString(std::exchange(data->StartupWin32Font, nullptr));
     host::UnlockString(std::exchange(data->StartupLinuxFont, nullptr));
     Release(data->Offscreen);
+    while (data->DrawDepth > 0)
+        EndDraw(data);
     data->~TableControlData();
 }
 
@@ -137,12 +144,23 @@ void Grid_Close(REALcontrolInstance control) {
 
 void Grid_StateChanged(REALcontrolInstance control, uint32_t changedBits) {
     TableControlData* data = ControlData(control);
-    // Nothing until the first paint has made the scroll bars; the bars' own reactions to
-    // enabling, visibility and bounds belong to the scroll-bar and layout code.
+    // Nothing until the first paint has made the scroll bars.
     if (!data->HorizontalBar || !data->VerticalBar)
         return;
     if (changedBits & REAL_STATE_ACTIVATION)
         SetSelectionColor(data);
+    if (changedBits & REAL_STATE_ENABLED) {
+        const bool enabled = host::ControlEnabled(control);
+        data->HorizontalBar->SetEnabled(enabled);
+        data->VerticalBar->SetEnabled(enabled);
+    }
+    if (changedBits & REAL_STATE_VISIBILITY) {
+        const bool shown = host::ControlVisible(control) && host::TabPanelVisible(control);
+        data->HorizontalBar->SetVisible(data->HorizontalScrollbar && shown);
+        data->VerticalBar->SetVisible(data->VerticalScrollbar && shown);
+    }
+    if ((changedBits & REAL_STATE_BOUNDS) && data->Matrix)
+        Grid_Resized(control, data);
 }
 
 RBBoolean Grid_AcceptFocus(REALcontrolInstance control) {
@@ -154,6 +172,7 @@ void Grid_GotFocus(REALcontrolInstance control) {
     data->HasFocus = true;
     SetSelectionColor(data);
     RunRefresh(data);
+    DrawFocus(data, true);
     RaiseEvent(data, kGotFocus);
 }
 
@@ -162,6 +181,7 @@ void Grid_LostFocus(REALcontrolInstance control) {
     data->HasFocus = false;
     SetSelectionColor(data);
     RunRefresh(data);
+    DrawFocus(data, false);
     RaiseEvent(data, kLostFocus);
 }
 

@@ -36,13 +36,10 @@ void UpdateStdColors(TableControlData* data, bool redraw);
 void RecalcColumnWidths(TableControlData* data);
 void ResetSelectionVariables(TableControlData* data);
 
-// Redrawing: the three refresh routines, the one in force, and the row pass that asks the
-// owner for the rows on screen.
+// Redrawing: the three refresh routines and the one in force (GridPainting.cpp).
 void RefreshNone(TableControlData* data);
 void RefreshMain(TableControlData* data);
 void RefreshComposite(TableControlData* data);
 void RunRefresh(TableControlData* data);
-void AdjustMetrics(TableControlData* data);
-void FetchVisibleRows(TableControlData* data);
 
 } // namespace grid

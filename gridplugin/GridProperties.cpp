@@ -5,6 +5,7 @@
 #include "gridplugin/EFlatSelectionModel.h"
 #include "gridplugin/GridControl.h"
 #include "gridplugin/GridMethods.h"
+#include "gridplugin/GridPainting.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/RegionSelectionModel.h"
 
@@ -161,9 +162,12 @@ void Grid_SetDefaultRowHeight(REALcontrolInstance control, RBWord, RBInteger val
         return;
     }
     data->Matrix->defaultRowHeight = static_cast<int16_t>(value);
-    // The offscreen row buffer follows MaxRowHeight once the drawing code makes it.
-    if (value > data->Matrix->MaxRowHeight)
+    if (value > data->Matrix->MaxRowHeight) {
         data->Matrix->MaxRowHeight = value;
+        // Not while a pass draws with the buffer (a RequestRowData handler): the pass grows it.
+        if (data->Offscreen->HasBuffer() && !data->Matrix->PassRunning())
+            data->Offscreen->Resize(data->Offscreen->Width, value + 1);
+    }
 }
 
 RBBoolean Grid_GetSelectEntireRow(REALcontrolInstance control, RBWord) {
@@ -201,14 +205,8 @@ void Grid_SetLockDrawing(REALcontrolInstance control, RBWord, RBBoolean value) {
     if (composite)
         host::ControlRefresh(control);
     else
-        Grid_Paint(control);
+        PaintControlNow(data);
 }
-
-// The scroll values are clamped to the scroll bars, which the first paint makes; until the
-// scrolling code makes them a value is dropped, as it is before the first paint.
-void Grid_SetVScroll(REALcontrolInstance, RBWord, RBInteger) {}
-
-void Grid_SetHScroll(REALcontrolInstance, RBWord, RBInteger) {}
 
 RBBoolean Grid_GetSortedBackwardsFlag(REALcontrolInstance control, RBWord) {
     const TableControlData* data = ControlData(control);

@@ -32,6 +32,10 @@ void KeepResolver(REALResolver resolver) {
     gResolver = resolver;
 }
 
+REALproc Lookup(const char* name) {
+    return gResolver ? gResolver(name) : nullptr;
+}
+
 void LookUpGroupOne() {
     gLockString = Find<REALLockStringFunction>("REALLockString");
     gUnlockString = Find<REALUnlockStringFunction>("REALUnlockString");
@@ -154,6 +158,11 @@ bool IsCompositedWindow(REALcontrolInstance control) {
     static REALIsHIViewWindowFunction compositedSlot = nullptr;
     REALobject window = Slot(windowSlot, "getControlWindow") ? windowSlot(control) : nullptr;
     return Slot(compositedSlot, "REALIsHIViewWindow") && compositedSlot(window);
+}
+
+bool ControlFocus(REALcontrolInstance control) {
+    static ControlFlagFunction slot = nullptr;
+    return Slot(slot, "REALGetControlFocus") && slot(control);
 }
 
 } // namespace grid::host

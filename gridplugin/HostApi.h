@@ -1,7 +1,7 @@
 // The plug-in's only way to the host: functions looked up by name through the resolver
 // that REALPluginMain received. Group-1 functions are looked up once at registration;
 // group-2 functions on each use until the host offers them, answering 0, false or no
-// object while it does not.
+// object while it does not. The picture and graphics functions are in HostDrawing.h.
 #pragma once
 
 #include "platform/plugin/PluginABI.h"
@@ -10,6 +10,8 @@ namespace grid::host {
 
 void KeepResolver(REALResolver resolver);
 void LookUpGroupOne();
+// A host function by name through the kept resolver, or nullptr.
+REALproc Lookup(const char* name);
 
 // Group 1.
 void LockString(REALstring text);
@@ -35,5 +37,6 @@ bool ControlVisible(REALcontrolInstance control);
 bool ControlEnabled(REALcontrolInstance control);
 void InvalidateControl(REALcontrolInstance control);
 bool IsCompositedWindow(REALcontrolInstance control);
+bool ControlFocus(REALcontrolInstance control);
 
 } // namespace grid::host

@@ -17,8 +17,9 @@ namespace grid {
 class CMatrix;
 class COffscreenDC;
 class CCell;
-class EObject;
+class CScrollbar;
 class ESelectionModel;
+struct DrawBracket;
 struct TableControlData;
 
 using RefreshRoutine = void (*)(TableControlData*);
@@ -85,19 +86,19 @@ struct TableControlData {
 
     COffscreenDC* Offscreen;
     void* OffscreenDevice;
-    void* OffscreenPort;
+    void* OffscreenPort; // the platform::graphics::Port rows are copied into during a pass
     GridHeaderData Header;
     REALproc Handlers[kGridEventCount];
-    EObject* HorizontalBar;
-    EObject* VerticalBar;
+    CScrollbar* HorizontalBar;
+    CScrollbar* VerticalBar;
     ESelectionModel* SelectionModel;
     REALcontrolInstance Control;
     CCell* TrackedCell;
     int32_t TrackedCellTop, TrackedCellLeft, TrackedCellWidth, TrackedCellHeight, TrackedRow;
     void* WindowRef;
     Rect16 DataRect;
-    void* SavedClip;
-    int32_t DrawDepth; // nesting of BeginDraw/EndDraw brackets
+    DrawBracket* SavedClip; // the port state the open drawing bracket puts back
+    int32_t DrawDepth;      // nesting of BeginDraw/EndDraw brackets
     RefreshRoutine RefreshHandler;
     RGBColor SavedBackColor, SavedForeColor;
     REALrect Bounds;

@@ -6,7 +6,12 @@
 
 #include "platform/plugin/PluginABI.h"
 
+#include <functional>
 #include <vector>
+
+namespace platform::graphics {
+class Port;
+}
 
 namespace plugin {
 
@@ -30,6 +35,12 @@ public:
     void* owner = nullptr; // the program-side object that answers for the control
     int refreshRequests = 0;
     int invalidations = 0;
+    // The port of the image the control is drawn into, in window coordinates (its origin is the
+    // control's top-left corner), and what the widget hosting it does when the control asks for a
+    // redraw now or at the next update. Unset while no widget hosts the control.
+    platform::graphics::Port* surface = nullptr;
+    std::function<void()> refreshNow;
+    std::function<void()> invalidate;
 
 private:
     std::vector<REALproc> subclass_;

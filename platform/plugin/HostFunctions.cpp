@@ -109,23 +109,24 @@ void SetControlFocus(REALcontrolInstance control, RBBoolean focus) {
         state->focus = focus;
 }
 
+// Both count the request and hand it to the widget hosting the control, if any.
 void RuntimeControlRefresh(REALcontrolInstance control) {
-    if (ControlState* state = StateOf(control))
-        ++state->refreshRequests;
+    ControlState* state = StateOf(control);
+    if (!state)
+        return;
+    ++state->refreshRequests;
+    if (state->refreshNow)
+        state->refreshNow();
 }
 
 void InvalidateControl(REALcontrolInstance control) {
-    if (ControlState* state = StateOf(control))
-        ++state->invalidations;
+    ControlState* state = StateOf(control);
+    if (!state)
+        return;
+    ++state->invalidations;
+    if (state->invalidate)
+        state->invalidate();
 }
-
-void SetSpecialBackground(REALcontrolInstance) {}
-
-REALgraphics GetControlGraphics(REALcontrolInstance) {
-    return nullptr;
-}
-
-void SelectGraphics(REALgraphics) {}
 
 REALobject GetControlWindow(REALcontrolInstance) {
     return nullptr;
@@ -137,10 +138,6 @@ void* GetWindowHandle(REALobject) {
 
 RBBoolean IsHIViewWindow(REALobject) {
     return CurrentHostSettings().compositedWindows;
-}
-
-REALpicture NewPicture(int32_t, int32_t, int32_t) {
-    return nullptr;
 }
 
 RBBoolean GetPropValueInt(REALobject object, const char* name, int32_t* value) {
@@ -164,7 +161,5 @@ REALobject GetSystemObject() {
 RBBoolean IsCMMClick() {
     return false;
 }
-
-void DrawingPlaceholder() {}
 
 } // namespace plugin::host

@@ -1,4 +1,5 @@
-// The C functions behind the resolver's names (see Resolver.h). Only the resolver and the
+// The C functions behind the resolver's names (see Resolver.h); those of pictures and
+// graphics are in HostGraphics.h. Only the resolver and the
 // tests refer to them directly.
 #pragma once
 
@@ -28,16 +29,11 @@ RBBoolean ControlActive(REALcontrolInstance control, RBWord param);
 void SetControlFocus(REALcontrolInstance control, RBBoolean focus);
 void RuntimeControlRefresh(REALcontrolInstance control);
 void InvalidateControl(REALcontrolInstance control);
-void SetSpecialBackground(REALcontrolInstance control);
-REALgraphics GetControlGraphics(REALcontrolInstance control);
-void SelectGraphics(REALgraphics graphics);
 REALobject GetControlWindow(REALcontrolInstance control);
 void* GetWindowHandle(REALobject window);
 RBBoolean IsHIViewWindow(REALobject window);
-REALpicture NewPicture(int32_t width, int32_t height, int32_t depth);
 RBBoolean GetPropValueInt(REALobject object, const char* name, int32_t* value);
 REALobject GetSystemObject();
 RBBoolean IsCMMClick();
-void DrawingPlaceholder();
 
 } // namespace plugin::host

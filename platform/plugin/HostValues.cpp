@@ -19,8 +19,21 @@ template <typename Payload> HostClass& PayloadClass(const char* name) {
 HostClass& VariantClass() {
     return PayloadClass<QVariant>("Variant");
 }
+struct HostPicture {
+    explicit HostPicture(const QImage& image) : picture(image) {}
+    HostPicture(int width, int height) : picture(width, height) {}
+    platform::graphics::Picture picture;
+    bool transparent = false;
+};
+
 HostClass& PictureClass() {
-    return PayloadClass<QImage>("Picture");
+    return PayloadClass<HostPicture>("Picture");
+}
+
+HostPicture* HostPictureOf(REALobject object) {
+    if (!object || ClassOf(object) != &PictureClass())
+        return nullptr;
+    return static_cast<HostPicture*>(HostState(object));
 }
 
 } // namespace
@@ -39,14 +52,34 @@ QVariant VariantValue(REALobject object) {
 
 REALobject NewPicture(const QImage& image) {
     REALobject object = NewInstance(PictureClass());
-    SetHostState(object, new QImage(image));
+    SetHostState(object, new HostPicture(image));
+    return object;
+}
+
+REALobject NewPicture(int width, int height) {
+    REALobject object = NewInstance(PictureClass());
+    SetHostState(object, new HostPicture(width, height));
     return object;
 }
 
 const QImage* PictureImage(REALobject object) {
-    if (ClassOf(object) != &PictureClass())
-        return nullptr;
-    return static_cast<QImage*>(HostState(object));
+    const HostPicture* picture = HostPictureOf(object);
+    return picture ? &picture->picture.Image() : nullptr;
+}
+
+platform::graphics::Picture* PictureOf(REALobject object) {
+    HostPicture* picture = HostPictureOf(object);
+    return picture ? &picture->picture : nullptr;
+}
+
+bool PictureTransparent(REALobject object) {
+    const HostPicture* picture = HostPictureOf(object);
+    return picture && picture->transparent;
+}
+
+void SetPictureTransparent(REALobject object, bool transparent) {
+    if (HostPicture* picture = HostPictureOf(object))
+        picture->transparent = transparent;
 }
 
 REALobject SystemObject() {

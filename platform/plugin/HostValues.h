@@ -4,6 +4,8 @@
 
 #include "platform/plugin/PluginABI.h"
 
+#include "platform/graphics/Picture.h"
+
 #include <QImage>
 #include <QVariant>
 
@@ -14,8 +16,16 @@ REALobject NewVariant(const QVariant& value);
 QVariant VariantValue(REALobject object);
 
 REALobject NewPicture(const QImage& image);
+// A new opaque white picture of a size (none drawn into when 0 or less).
+REALobject NewPicture(int width, int height);
 // The image of a picture object, or nullptr.
 const QImage* PictureImage(REALobject object);
+// The picture behind a picture object (its pixels and its own port), or nullptr; it lives as
+// long as the object.
+platform::graphics::Picture* PictureOf(REALobject object);
+// Whether a picture is drawn with its pure white pixels left out (the host's "Transparent").
+bool PictureTransparent(REALobject object);
+void SetPictureTransparent(REALobject object, bool transparent);
 
 // The one system object (borrowed; it lives as long as the process).
 REALobject SystemObject();

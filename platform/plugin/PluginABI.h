@@ -221,6 +221,33 @@ typedef REALobject (*getControlWindowFunction)(REALcontrolInstance);
 typedef void* (*REALGetWindowHandleFunction)(REALobject window);
 typedef RBBoolean (*REALIsHIViewWindowFunction)(REALobject window);
 typedef REALpicture (*newPictureFunction)(int32_t width, int32_t height, int32_t depth);
+/* What lockPictureDescription tells of a picture: its size and the drawing port of its pixels
+ * (a platform::graphics::Port, valid while the picture lives). */
+typedef struct REALpictureDescription {
+    int32_t width;
+    int32_t height;
+    void* port;
+} REALpictureDescription;
+
+/* Pictures and graphics. A graphics draws in its own coordinates (0, 0 at the top-left corner of
+ * its picture or control) moved by its origin; drawPicturePrimitive draws into the current port.
+ * Sizes of 0 or less in RuntimeGraphicsDrawPicture stand for the picture's own size. */
+typedef RBBoolean (*lockPictureDescriptionFunction)(REALpicture, REALpictureDescription*);
+typedef void (*unlockPictureDescriptionFunction)(REALpicture);
+typedef void (*drawPicturePrimitiveFunction)(REALpicture, const REALrect* destination, RBBoolean transparent);
+typedef RBInteger (*pictureTransparentGetterFunction)(REALpicture);
+typedef void (*RuntimeGraphicsDrawPictureFunction)(REALgraphics, REALpicture, int32_t x, int32_t y,
+                                                   int32_t width, int32_t height, int32_t sourceX,
+                                                   int32_t sourceY, int32_t sourceWidth,
+                                                   int32_t sourceHeight);
+typedef REALgraphics (*pluginPictureGraphicsGetterFunction)(REALpicture);
+typedef void (*graphicsUseOldRendererSetterFunction)(REALgraphics, RBBoolean);
+typedef void (*graphicsForeColorSetterFunction)(REALgraphics, RBColor);
+typedef void (*RuntimeGraphicsFillRectFunction)(REALgraphics, int32_t x, int32_t y, int32_t width,
+                                                int32_t height);
+typedef void (*REALGetGraphicsOriginFunction)(REALgraphics, int32_t* x, int32_t* y);
+typedef void (*REALSetGraphicsOriginFunction)(REALgraphics, int32_t x, int32_t y);
+
 typedef RBBoolean (*REALGetPropValueIntFunction)(REALobject, const char* name, int32_t* value);
 typedef REALobject (*getSystemObjectFunction)(void);
 typedef RBBoolean (*IsCMMClickFunction)(void);

@@ -1,6 +1,7 @@
 #include "platform/plugin/Resolver.h"
 
 #include "platform/plugin/HostFunctions.h"
+#include "platform/plugin/HostGraphics.h"
 #include "platform/plugin/HostSettings.h"
 
 #include <algorithm>
@@ -39,16 +40,6 @@ const std::vector<std::string>& RequiredNames() {
     return names;
 }
 
-// Drawing functions that answer nothing until the drawing layer provides them.
-const std::vector<std::string>& PlaceholderNames() {
-    static const std::vector<std::string> names = {
-        "drawPicturePrimitive",         "pictureTransparentGetter",   "lockPictureDescription",
-        "unlockPictureDescription",     "RuntimeGraphicsDrawPicture", "pluginPictureGraphicsGetter",
-        "graphicsUseOldRendererSetter", "graphicsForeColorSetter",    "RuntimeGraphicsFillRect",
-        "REALGetGraphicsOrigin",        "REALSetGraphicsOrigin"};
-    return names;
-}
-
 const std::map<std::string, REALproc>& Table() {
     static const std::map<std::string, REALproc> table = [] {
         std::map<std::string, REALproc> t = {
@@ -84,9 +75,18 @@ const std::map<std::string, REALproc>& Table() {
             {"REALGetPropValueInt", Proc(&host::GetPropValueInt)},
             {"getSystemObject", Proc(&host::GetSystemObject)},
             {"IsCMMClick", Proc(&host::IsCMMClick)},
+            {"drawPicturePrimitive", Proc(&host::DrawPicturePrimitive)},
+            {"pictureTransparentGetter", Proc(&host::PictureTransparentGetter)},
+            {"lockPictureDescription", Proc(&host::LockPictureDescription)},
+            {"unlockPictureDescription", Proc(&host::UnlockPictureDescription)},
+            {"RuntimeGraphicsDrawPicture", Proc(&host::GraphicsDrawPicture)},
+            {"pluginPictureGraphicsGetter", Proc(&host::PictureGraphicsGetter)},
+            {"graphicsUseOldRendererSetter", Proc(&host::GraphicsUseOldRendererSetter)},
+            {"graphicsForeColorSetter", Proc(&host::GraphicsForeColorSetter)},
+            {"RuntimeGraphicsFillRect", Proc(&host::GraphicsFillRect)},
+            {"REALGetGraphicsOrigin", Proc(&host::GetGraphicsOrigin)},
+            {"REALSetGraphicsOrigin", Proc(&host::SetGraphicsOrigin)},
         };
-        for (const std::string& name : PlaceholderNames())
-            t[name] = Proc(&host::DrawingPlaceholder);
         return t;
     }();
     return table;
@@ -114,10 +114,6 @@ std::vector<std::string> HostFunctionNames() {
     for (const auto& entry : Table())
         names.push_back(entry.first);
     return names;
-}
-
-std::vector<std::string> PlaceholderHostFunctionNames() {
-    return PlaceholderNames();
 }
 
 } // namespace plugin
