@@ -2,10 +2,12 @@
 #include "mainwindow/frmMain.h"
 #include "platform/plugin/PluginLoader.h"
 #include "platform/ToolkitFont.h"
+#include "platform/WebEngineSetup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    platform::PrepareWebEngine();
     QApplication toolkit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     platform::ApplyToolkitFont();

@@ -4,8 +4,8 @@
 #include "core/App.h"
 #include "core/RecordSet.h"
 #include "engine/TopLevelDomains.h"
+#include "mainwindow/CategoryChooser.h"
 #include "mainwindow/ResourcePictures.h"
-#include "platform/EventLoop.h"
 #include "ui_frmMain.h"
 
 #include <QComboBox>
@@ -97,22 +97,7 @@ void frmMain::cmdGenShowSelected_Action() {
     engine.LoadDomainNames();
 }
 
-// Fills the generator's category chooser from tCategories and chooses the named category, or
-// the first one.
+// Fills the generator's category chooser and chooses the named category, or the first one.
 void frmMain::LoadGenCategories(const QString& name) {
-    QComboBox* chooser = ui->cboGenCategory;
-    chooser->clear();
-    const auto categories =
-        App::instance().SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories ORDER BY cName"));
-    if (!categories || categories->RecordCount() == 0)
-        return;
-    int chosen = 0;
-    for (; !categories->AtEnd(); categories->MoveNext()) {
-        const QString category = categories->Text(QStringLiteral("cName"));
-        if (!name.isEmpty() && chosen == 0 && category.compare(name, Qt::CaseInsensitive) == 0)
-            chosen = chooser->count();
-        chooser->addItem(category);
-        platform::YieldToEventLoop();
-    }
-    chooser->setCurrentIndex(chosen);
+    FillCategoryChooser(*ui->cboGenCategory, name);
 }

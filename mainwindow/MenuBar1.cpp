@@ -17,6 +17,12 @@ bool applyEdit(const QByteArray& slot, bool perform) {
     QWidget* focused = QApplication::focusWidget();
     if (!focused)
         return false;
+    // A web view keeps the focus in an inner widget of its own; the view answers for it.
+    for (QWidget* outer = focused->parentWidget(); outer; outer = outer->parentWidget())
+        if (outer->property("answersEditMenu").toBool()) {
+            focused = outer;
+            break;
+        }
     if (slot == "del()") {
         if (auto* line = qobject_cast<QLineEdit*>(focused)) {
             if (perform)

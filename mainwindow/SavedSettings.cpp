@@ -6,6 +6,7 @@
 #include "ui_frmMain.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 
 namespace {
@@ -62,6 +63,13 @@ void frmMain::LoadFormSettings() {
     const int width = numberSetting(cName + QStringLiteral(".Width"), current.width());
     const int height = numberSetting(cName + QStringLiteral(".Height"), current.height() - barHeight);
     setGeometry(qMax(left, 10), qMax(top, 10), qMax(width, 400), qMax(height, 200) + barHeight);
+
+    // The caption is measured in its font name and size only, in the regular weight.
+    QLabel* welcome = ui->lblMainWelcome;
+    welcome->ensurePolished();
+    const int textSize = welcome->font().pixelSize() > 0 ? welcome->font().pixelSize() : 16;
+    nMainWelcomeLength = App::StringLength(welcome->text(), welcome->font().family(), textSize);
+    FormResized();
 
     for (const OptionSetting& setting : optionSettings) {
         QCheckBox* box = (*ui).*setting.box;

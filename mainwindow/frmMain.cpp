@@ -4,6 +4,7 @@
 #include "core/ServiceAddresses.h"
 #include "mainwindow/GridDesign.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/NewsView.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -84,6 +85,9 @@ void frmMain::CreateControls() {
     connectListsTab();
     connectGenerateTab();
     connectRegisterTab();
+    connectMainTab();
+    connectMaintainTab();
+    openAdvertPanels();
     connect(ui->TabPanel1, &platform::TabPanel::Changed, this, &frmMain::TabPanel1_Change);
     setUpGrids();
 }
@@ -93,7 +97,8 @@ void frmMain::setUpGrids() {
     ApplyGridDesign(domainLists_, {3, 16, false});
     ApplyGridDesign(domainNames_, {9, 20, true});
     ApplyGridDesign(registerDomains_, {2, 16, false});
-    for (REALSQLDataGrid* grid : {&domainLists_, &domainNames_, &registerDomains_})
+    ApplyGridDesign(maintAddOns_, {3, 16, false});
+    for (REALSQLDataGrid* grid : {&domainLists_, &domainNames_, &registerDomains_, &maintAddOns_})
         grid->Open();
 }
 
@@ -106,6 +111,9 @@ QLabel* frmMain::lblHearFromYou1() const {
 QLabel* frmMain::lblHearFromYou2() const {
     return ui->lblHearFromYou2;
 }
+NewsView* frmMain::HTMLViewer1() const {
+    return ui->HTMLViewer1;
+}
 QLabel* frmMain::lblCopyright() const {
     return ui->lblCopyright;
 }
@@ -117,9 +125,14 @@ void frmMain::Event_Open() {
     CheckForUpdate();
     makeGridPictures();
     LoadFormSettings();
+    SetConfigParams();
+    cURLOrig = ServiceAddresses::NewsPage();
+    ui->HTMLViewer1->LoadPage(cURLOrig);
+    LoadAddOnCategories(QString());
     LoadGenCategories(QString());
     FirstRun();
     App::instance().DownloadAddOnWords();
+    LoadAddOnCategories(QString());
     LoadGenCategories(QString());
 }
 
@@ -151,6 +164,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResized();
+}
+
 void frmMain::openContactPage() {
     platform::DesktopServices().OpenUrl(
         QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
@@ -163,6 +181,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonPress) {
         openContactPage();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int link = watched->property("linkNumber").toInt();
+        if (link >= 1 && link <= 8) {
+            lblLink_MouseDown(link);
+            return true; // the press is not tracked: the label sees no release for it
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

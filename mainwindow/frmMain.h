@@ -16,7 +16,9 @@ namespace platform {
 class HttpClient;
 class TabPanel;
 } // namespace platform
+class NewsView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -83,6 +85,7 @@ public:
     void CheckForUpdate();
     void TabPanelChange(int value);
     void LoadGenCategories(const QString& name);
+    void LoadAddOnCategories(const QString& name);
     // The picture of a names-grid status cell.
     const plugin::DataGridPicture& GetGridImages(int status, bool domainTicked) const;
 
@@ -99,10 +102,52 @@ public:
     // --- saved bounds and option boxes
     void LoadFormSettings();
     void SaveFormSettings();
+    void FormResized();
+
+    // --- the Main tab: branding, links and the news view
+    NewsView* HTMLViewer1() const;
+    void SetConfigParams();
+    void HTMLViewer1_DocumentBegin(const QString& URL);
+    bool lblLink1_MouseDown(int, int) { return lblLink_MouseDown(1); }
+    bool lblLink2_MouseDown(int, int) { return lblLink_MouseDown(2); }
+    bool lblLink3_MouseDown(int, int) { return lblLink_MouseDown(3); }
+    bool lblLink4_MouseDown(int, int) { return lblLink_MouseDown(4); }
+    bool lblLink5_MouseDown(int, int) { return lblLink_MouseDown(5); }
+    bool lblLink6_MouseDown(int, int) { return lblLink_MouseDown(6); }
+    bool lblLink7_MouseDown(int, int) { return lblLink_MouseDown(7); }
+    bool lblLink8_MouseDown(int, int) { return lblLink_MouseDown(8); }
+    // The built-in caption and address of link label 1 to 8.
+    static QString BuiltInLinkCaption(int number);
+    static QString BuiltInLinkAddress(int number);
+
+    // --- the Maintain tab: categories
+    void AddOnWordCategoryAdd();
+    void AddOnWordSave();
+    void AddOnWordCancel();
+    void AddOnWordDelete();
+    void AddOnButtonDisable();
+    void AddOnButtonEnable();
+    void cmdAddOnDownload_Action();
+    void cboCategory_Change();
+
+    // --- the Maintain tab: the word list
+    REALSQLDataGrid& grdMaintAddOns() { return maintAddOns_; }
+    void LoadAddOnWords(int categoryID);
+    void LoadAddOnWords(const QString& name);
+    void AddOnSortOrder(int column);
+    void AddOnSwitchSelect(int row, int column, bool checked);
+    void AddOnSelectAll();
+    void AddOnUnSelectAll();
+    void AddOrEditAddOnWord(const QString& word);
+    void MaintRemoveWord();
+    void grdMaintAddOns_ControlCreated();
+    void grdMaintAddOns_RequestRowData(plugin::DataGridRow& row, RecordSet& records);
+    void grdMaintAddOns_CellAction(const plugin::DataGridCell& cell, int column, int row);
 
 protected:
     void Event_Open();
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -115,6 +160,12 @@ private:
     void connectListsTab();
     void connectGenerateTab();
     void connectRegisterTab();
+    void connectMainTab();
+    void connectMaintainTab();
+    void openAdvertPanels();
+    bool lblLink_MouseDown(int number);
+    void leaveCategoryEditMode();
+    void setAddOnButtons(bool browsing);
     void makeGridPictures();
     void setUpGrids();
     void TabPanel1_Change();
@@ -125,6 +176,7 @@ private:
     REALSQLDataGrid domainLists_;
     REALSQLDataGrid domainNames_;
     REALSQLDataGrid registerDomains_;
+    REALSQLDataGrid maintAddOns_;
     int nDomainListID = 0;
     int nLastTabPanelPage = 0;
 };

@@ -53,7 +53,18 @@ void TabPanel::AttachPages() {
 
 void TabPanel::showPage(int value) {
     for (QWidget* control : pageControls_)
-        control->setVisible(control->property("page").toInt() == value + 1);
+        showControl(control, value);
+}
+
+void TabPanel::showControl(QWidget* control, int value) {
+    const QVariant page = control->property("page");
+    const bool onPage = !page.isValid() || page.toInt() == value + 1;
+    control->setVisible(onPage && !control->property("ownHidden").toBool());
+}
+
+void TabPanel::SetControlVisible(QWidget* control, bool visible) {
+    control->setProperty("ownHidden", !visible);
+    showControl(control, Value());
 }
 
 void TabPanel::paintEvent(QPaintEvent*) {

@@ -11,7 +11,9 @@ namespace platform {
 // whose page controls are siblings of the panel placed in their parent's coordinates. Each such
 // control names its page in the dynamic property "page" (1 for the first tab); it shows only
 // while its page is the selected one. Changed is raised, and runs to its end, for every change
-// of the value, whether the user picked a tab or the program set it.
+// of the value, whether the user picked a tab or the program set it. A page control that the
+// program hides for its own reasons (dynamic property "ownHidden", set by SetControlVisible)
+// stays hidden whichever page shows.
 class TabPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList tabs READ tabs WRITE setTabs)
@@ -30,6 +32,10 @@ public:
     // page; call once the parent's controls exist.
     void AttachPages();
 
+    // Shows or hides a page control for the program's own reasons; it is seen only while that
+    // allows it and its page is selected.
+    void SetControlVisible(QWidget* control, bool visible);
+
 signals:
     void Changed(int value);
 
@@ -39,6 +45,7 @@ protected:
 
 private:
     void showPage(int value);
+    void showControl(QWidget* control, int value);
 
     QTabBar* bar_;
     QList<QWidget*> pageControls_;

@@ -67,8 +67,9 @@ TEST_F(MainWindowTest, FrameHasItsDesignValues) {
     EXPECT_EQ(window.cmdClose()->geometry(), QRect(749, 570, 80, 28));
     EXPECT_EQ(window.cName, "frmMain");
     EXPECT_EQ(window.DomainListID(), 0);
-    EXPECT_EQ(window.nAddOnCategoryID, -1);
-    EXPECT_EQ(window.nMainWelcomeLength, 1);
+    // The open sequence has loaded the maintenance chooser and measured the welcome caption.
+    EXPECT_EQ(window.nAddOnCategoryID, 1);
+    EXPECT_GT(window.nMainWelcomeLength, 1);
     EXPECT_TRUE(window.cURLBase.endsWith("/cknames.php?list=") ||
                 window.cURLBase.startsWith("http://127.0.0.1"));
 }

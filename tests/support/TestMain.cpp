@@ -1,6 +1,7 @@
 // The main of every test binary: a headless Qt application, a private data folder, and every
 // service address pointed at a closed port on 127.0.0.1, so that no test reaches out.
 #include "platform/ToolkitFont.h"
+#include "platform/WebEngineSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
                                  "VANTREL_UPDATE_SERVICE", "VANTREL_NEWS_PAGE", "VANTREL_PUBLISHER_WEB_SITE",
                                  "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_SITE"})
         qputenv(variable, "http://127.0.0.1:9");
+    platform::PrepareWebEngine();
     QApplication application(argc, argv);
     platform::ApplyToolkitFont();
     testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,168 @@
+// The "Maintain Add-On Words" tab: the word list of the maintenance category and its buttons.
+#include "mainwindow/frmMain.h"
+
+#include "core/App.h"
+#include "core/RecordSet.h"
+#include "mainwindow/CategoryChooser.h"
+#include "mainwindow/frmAddWord.h"
+#include "platform/Dialogs.h"
+#include "ui_frmMain.h"
+
+#include <QComboBox>
+
+namespace {
+
+const QString orderKey = QStringLiteral("AddOn.Order");
+const QString directionKey = QStringLiteral("AddOn.Direction");
+const QString defaultOrder = QStringLiteral("cWord");
+
+// The stored sort column takes part in the statement text, so only the columns that the header
+// clicks store are taken; anything else sorts by the word.
+QString sortColumn(const QString& stored) {
+    for (const char* column : {"cWord", "lPrefix", "lSuffix"})
+        if (stored.compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
+            return QLatin1String(column);
+    return defaultOrder;
+}
+
+QString sortDirection(const QString& stored) {
+    return stored.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ? QStringLiteral(" DESC")
+                                                                           : QString();
+}
+
+} // namespace
+
+void frmMain::grdMaintAddOns_ControlCreated() {
+    plugin::DataGrid& grid = maintAddOns_;
+    grid.Column(1).Header().SetText(QStringLiteral("Add-on Word"));
+    grid.Column(2).Header().SetText(QStringLiteral("Beginning"));
+    grid.Column(3).Header().SetText(QStringLiteral("Ending"));
+    grid.Column(2).SetCellFactoryID(3);
+    grid.Column(3).SetCellFactoryID(3);
+    grid.Column(2).SetAlignment(1);
+    grid.Column(2).SetWidth(80);
+    grid.Column(3).SetWidth(80);
+}
+
+// The record's fields: ID, cWord, lPrefix, lSuffix. The check-box cells get their own cells by
+// their text before their values are set.
+void frmMain::grdMaintAddOns_RequestRowData(plugin::DataGridRow& row, RecordSet& records) {
+    row.SetItemData(records.Text(1));
+    row.CellText(1, records.Text(2));
+    row.CellText(2, QStringLiteral(" "));
+    row.CellText(3, QStringLiteral(" "));
+    row.Cell(2).SetValue(static_cast<int>(records.Integer(3)));
+    row.Cell(3).SetValue(static_cast<int>(records.Integer(4)));
+}
+
+// The row is pinned so that it keeps showing the tick: the bound record set still holds the
+// values of the last load.
+void frmMain::grdMaintAddOns_CellAction(const plugin::DataGridCell& cell, int column, int row) {
+    maintAddOns_.MakeRowStatic(row);
+    AddOnSwitchSelect(row, column, cell.Checked());
+}
+
+void frmMain::LoadAddOnWords(int categoryID) {
+    App& app = App::instance();
+    const QString order = sortColumn(app.GetSetting(orderKey, defaultOrder));
+    const QString direction = sortDirection(app.GetSetting(directionKey, QString()));
+    const auto words = app.SPTSelect(
+        QStringLiteral(
+            "SELECT ID, cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ? ORDER BY %1%2")
+            .arg(order, direction),
+        {categoryID});
+    if (!words) {
+        platform::Alert(QStringLiteral("ERROR 401: Could not retrieve the records from the AddOnTable."));
+        return;
+    }
+    maintAddOns_.SetDataSource(words);
+}
+
+void frmMain::LoadAddOnWords(const QString& name) {
+    if (name.isEmpty()) {
+        platform::Alert(QStringLiteral("Cannot load Add On Words without a category name."));
+        return;
+    }
+    const auto category = App::instance().SPTSelect(
+        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(QLatin1String(categoryNameMatches)),
+        {LikeLiteral(name)});
+    if (!category || category->RecordCount() == 0)
+        return;
+    category->MoveFirst();
+    nAddOnCategoryID = static_cast<int>(category->Integer(1));
+    LoadAddOnWords(nAddOnCategoryID);
+}
+
+void frmMain::AddOnSortOrder(int column) {
+    const QString columns[] = {QStringLiteral("cWord"), QStringLiteral("lPrefix"), QStringLiteral("lSuffix")};
+    const QString chosen = column >= 1 && column <= 3 ? columns[column - 1] : defaultOrder;
+    App& app = App::instance();
+    const QString stored = app.GetSetting(orderKey, defaultOrder);
+    const QString direction = app.GetSetting(directionKey, QString());
+    if (stored.compare(chosen, Qt::CaseInsensitive) == 0)
+        app.SaveSetting(directionKey, direction.isEmpty() ? QStringLiteral("DESC") : QString());
+    if (app.SaveSetting(orderKey, chosen))
+        LoadAddOnWords(ui->cboCategory->currentText());
+}
+
+void frmMain::AddOnSwitchSelect(int row, int column, bool checked) {
+    if (row < 1)
+        return;
+    const char* field = column == 2 ? "lPrefix" : column == 3 ? "lSuffix" : nullptr;
+    if (!field)
+        return; // only the two check-box columns store a tick
+    const QVariant id = maintAddOns_.Row(row).ItemData();
+    App::instance().SPTExecute(
+        QStringLiteral("UPDATE tAddOnWords SET %1 = ? WHERE ID = ?").arg(QLatin1String(field)),
+        {checked ? 1 : 0, id.toLongLong()});
+}
+
+void frmMain::AddOnSelectAll() {
+    App::instance().SPTExecute(
+        QStringLiteral("UPDATE tAddOnWords SET lPrefix = 1, lSuffix = 1 WHERE CategoryID = ?"),
+        {nAddOnCategoryID});
+    LoadAddOnWords(nAddOnCategoryID);
+}
+
+void frmMain::AddOnUnSelectAll() {
+    App::instance().SPTExecute(
+        QStringLiteral("UPDATE tAddOnWords SET lPrefix = 0, lSuffix = 0 WHERE CategoryID = ?"),
+        {nAddOnCategoryID});
+    LoadAddOnWords(nAddOnCategoryID);
+}
+
+// The dialog's word is stored as typed; the same word as the starting one, or none, adds nothing.
+void frmMain::AddOrEditAddOnWord(const QString& word) {
+    frmAddWord dialog(this);
+    dialog.cWord = word;
+    platform::RunModal(dialog);
+    if (dialog.cWord.isEmpty() || dialog.cWord.compare(word, Qt::CaseInsensitive) == 0)
+        return;
+    const bool added = App::instance().SPTExecute(
+        QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, lInactive, CategoryID) "
+                       "VALUES (?, ?, ?, 0, ?)"),
+        {dialog.cWord, dialog.lPrefix ? 1 : 0, dialog.lSuffix ? 1 : 0, nAddOnCategoryID});
+    if (added)
+        LoadAddOnWords(nAddOnCategoryID);
+    else
+        platform::Alert(QStringLiteral("There was a problem adding the word to the database table."));
+}
+
+void frmMain::MaintRemoveWord() {
+    const int row = maintAddOns_.Selection().FirstSelectedRow();
+    if (row < 1) {
+        platform::Alert(QStringLiteral("No selections from the grid were made. Click on a row first."));
+        return;
+    }
+    const plugin::DataGridRow selected = maintAddOns_.Row(row);
+    const QString answer =
+        App::MessageBox(QStringLiteral("Confirm that you want to delete:  ") + selected.CellText(1),
+                        QStringLiteral("Yes No"), QStringLiteral("Confirm deletion of this word"));
+    if (answer != QLatin1String("YES"))
+        return;
+    if (App::instance().SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE ID = ?"),
+                                   {selected.ItemData().toLongLong()}))
+        LoadAddOnWords(nAddOnCategoryID);
+    else
+        platform::Alert(QStringLiteral("There was a problem removing the word from the list."));
+}

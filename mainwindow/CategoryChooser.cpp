@@ -1,0 +1,39 @@
+#include "mainwindow/CategoryChooser.h"
+
+#include "core/App.h"
+#include "core/RecordSet.h"
+#include "platform/EventLoop.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name) {
+    const QSignalBlocker quiet(&chooser);
+    chooser.clear();
+    const auto categories =
+        App::instance().SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories ORDER BY cName"));
+    if (!categories || categories->RecordCount() == 0)
+        return std::nullopt;
+    CategoryChoice choice{static_cast<int>(categories->Integer(1)), name};
+    int chosen = -1;
+    for (categories->MoveFirst(); !categories->AtEnd(); categories->MoveNext()) {
+        const QString category = categories->Text(2);
+        if (chosen < 0 && !name.isEmpty() && category.compare(name, Qt::CaseInsensitive) == 0)
+            chosen = chooser.count();
+        chooser.addItem(category);
+        platform::YieldToEventLoop();
+    }
+    if (name.isEmpty())
+        choice.name = chooser.itemText(0);
+    // A name that matches no row (a failed insert) chooses the first category.
+    chooser.setCurrentIndex(chosen < 0 ? 0 : chosen);
+    return choice;
+}
+
+QString LikeLiteral(const QString& text) {
+    QString literal = text;
+    literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    literal.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    literal.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return literal;
+}

@@ -1,0 +1,324 @@
+// The "Main" tab offscreen: the branded title and links, the framed welcome line, the advert
+// panels and the news view that keeps its one page (served from a loopback stub).
+#include "core/ServiceAddresses.h"
+#include "mainwindow/cntRegNamesAd.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/NewsView.h"
+#include "platform/TabPanel.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopRecorder.h"
+#include "tests/support/HttpStub.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+
+namespace {
+
+struct Branding {
+    QString brand;
+    std::array<QString, 8> texts;
+    std::array<QString, 8> urls;
+};
+
+QStringList Urls(const DesktopRecorder& desktop) {
+    QStringList urls;
+    for (const QUrl& url : desktop.openedUrls)
+        urls << url.toString();
+    return urls;
+}
+
+} // namespace
+
+class MainTabTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        // A stored list: no first-run question.
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword) VALUES ('x', 'x')"));
+    }
+    void TearDown() override {
+        frmMain::destroyInstance();
+        AppFixture::TearDown();
+    }
+    frmMain& Window() { return frmMain::instance(); }
+    void Brand(const Branding& branding) {
+        app->cAppBrandName = branding.brand;
+        app->cLinkText = branding.texts;
+        app->cLinkURL = branding.urls;
+    }
+    QLabel* Label(const QString& name) { return Window().findChild<QLabel*>(name); }
+    QLabel* Link(int n) { return Label(QStringLiteral("lblLink%1").arg(n)); }
+    QString Version() { return QStringLiteral("%1.%2").arg(app->MajorVersion()).arg(app->MinorVersion()); }
+    void Press(QWidget* widget) { QTest::mousePress(widget, Qt::LeftButton); }
+
+    DesktopRecorder desktop;
+};
+
+TEST_F(MainTabTest, WithoutBrandingTheTitleStaysAndTheBuiltInLinksShow) {
+    EXPECT_EQ(Window().windowTitle(), "Lantrow Vantrel");
+    EXPECT_TRUE(Label("lblLinksTitle")->isVisible());
+    EXPECT_EQ(Label("lblLinksTitle")->text(), "Orvanta Links:");
+    const char* captions[] = {nullptr,    nullptr,          nullptr,    nullptr,
+                              "Webinars", "Other Products", "About Us", "Contact"};
+    const char* paths[] = {nullptr,       nullptr,          nullptr,
+                           nullptr,       "/webinars.html", "/otherproducts.html",
+                           "/about.html", "/contact.html"};
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_TRUE(Link(n)->isVisible()) << n;
+        EXPECT_EQ(Link(n)->text(), frmMain::BuiltInLinkCaption(n));
+        EXPECT_FALSE(Link(n)->text().isEmpty());
+        EXPECT_TRUE(frmMain::BuiltInLinkAddress(n).startsWith(ServiceAddresses::PublisherWebSite()));
+        if (captions[n - 1]) {
+            EXPECT_EQ(Link(n)->text(), captions[n - 1]);
+            EXPECT_EQ(frmMain::BuiltInLinkAddress(n), ServiceAddresses::PublisherWebSite() + paths[n - 1]);
+        }
+        Press(Link(n));
+    }
+    ASSERT_EQ(desktop.openedUrls.size(), 8u); // one page per press
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(desktop.openedUrls[n - 1].toString(), frmMain::BuiltInLinkAddress(n));
+}
+
+TEST_F(MainTabTest, BrandingSetsTheTitleTheLinksTitleAndTheCompleteLinks) {
+    const struct {
+        const char* name;
+        Branding branding;
+        QString title;      // after the brand; empty: unchanged
+        QString linksTitle; // shown text
+        QString shown;      // one letter per label: caption shown (b built-in, x branded, - hidden)
+    } cases[] = {
+        {"brand only", {"Acme", {}, {}}, "Acme - Lantrow Vantrel - v", "Orvanta Links:", "bbbbbbbb"},
+        {"links without brand",
+         {"", {"One", "Two", "", "", "", "", "", ""}, {"http://a.example/1", "http://a.example/2"}},
+         "",
+         " Links",
+         "xx------"},
+        {"caption without address",
+         {"Acme", {"One", "Two", "Three"}, {"", "http://a.example/2", "http://a.example/3"}},
+         "Acme - Lantrow Vantrel - v",
+         "Acme Links",
+         "-xx-----"},
+        {"blanks around the brand",
+         {"  Acme  ",
+          {"One", "", "Three"},
+          {"http://a.example/1", "http://a.example/2", "http://a.example/3"}},
+         "  Acme   - Lantrow Vantrel - v",
+         "Acme Links",
+         "x-x-----"},
+        {"brand of blanks", {"   ", {}, {}}, "    - Lantrow Vantrel - v", "Orvanta Links:", "bbbbbbbb"},
+    };
+    for (const auto& c : cases) {
+        Brand(c.branding);
+        frmMain& window = Window();
+        EXPECT_EQ(window.windowTitle(), c.title.isEmpty() ? QString("Lantrow Vantrel") : c.title + Version())
+            << c.name;
+        EXPECT_TRUE(Label("lblLinksTitle")->isVisible()) << c.name;
+        EXPECT_EQ(Label("lblLinksTitle")->text(), c.linksTitle) << c.name;
+        for (int n = 1; n <= 8; ++n) {
+            const QChar shown = c.shown[n - 1];
+            EXPECT_EQ(Link(n)->isVisible(), shown != '-') << c.name << " " << n;
+            if (shown == 'x') {
+                EXPECT_EQ(Link(n)->text(), c.branding.texts[n - 1]) << c.name << " " << n;
+            } else if (shown == 'b') {
+                EXPECT_EQ(Link(n)->text(), frmMain::BuiltInLinkCaption(n)) << c.name << " " << n;
+            }
+        }
+        // Hidden labels keep their places; the others do not move.
+        EXPECT_EQ(Link(1)->geometry(), QRect(605, 322, 205, 27));
+        EXPECT_EQ(Link(3)->geometry(), QRect(605, 374, 205, 27));
+        // Away from the Main tab and back: hidden labels stay hidden.
+        window.TabPanel1()->SetValue(4);
+        EXPECT_FALSE(Link(1)->isVisible());
+        window.TabPanel1()->SetValue(0);
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(Link(n)->isVisible(), c.shown[n - 1] != '-') << c.name << " " << n;
+        frmMain::destroyInstance();
+    }
+}
+
+TEST_F(MainTabTest, ALinkOpensItsBrandedAddressWhateverItsCaption) {
+    Brand({"", {}, {"", "http://branded.example/two"}});
+    Press(Link(2)); // built-in caption, branded address
+    Press(Link(3));
+    EXPECT_EQ(Urls(desktop), (QStringList{"http://branded.example/two", frmMain::BuiltInLinkAddress(3)}));
+    EXPECT_EQ(Link(2)->text(), frmMain::BuiltInLinkCaption(2));
+    EXPECT_FALSE(Window().lblLink2_MouseDown(0, 0));
+}
+
+TEST_F(MainTabTest, SeparatorsFrameTheWelcomeCaption) {
+    frmMain& window = Window();
+    QWidget* left = window.findChild<QWidget*>("Separator1");
+    QWidget* right = window.findChild<QWidget*>("Separator2");
+    ASSERT_EQ(window.width(), 837);
+    // Measured at open, in the caption's font name and size, regular weight.
+    QLabel* welcome = Label("lblMainWelcome");
+    EXPECT_EQ(welcome->text(), "Welcome to Orvanta tool for generating and registering Domain Names!");
+    EXPECT_EQ(window.nMainWelcomeLength, App::StringLength(welcome->text(), welcome->font().family(), 16));
+    EXPECT_EQ(left->x() + left->width(), 837 / 2 - window.nMainWelcomeLength / 2);
+
+    window.nMainWelcomeLength = 601;
+    window.FormResized();
+    EXPECT_EQ(left->geometry(), QRect(20, 58, 98, 6));
+    EXPECT_EQ(right->geometry(), QRect(719, 58, 98, 4));
+
+    window.resize(839, window.height()); // 2 pixels wider: each grows by 1, the right one moves 1
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left->geometry(), QRect(20, 58, 99, 6));
+    EXPECT_EQ(right->geometry(), QRect(720, 58, 99, 4));
+
+    window.nMainWelcomeLength = 5000; // wider than the window: no negative widths
+    window.FormResized();
+    EXPECT_EQ(left->width(), 0);
+    EXPECT_EQ(right->width(), 0);
+}
+
+TEST_F(MainTabTest, AdvertPanelShowsTheStorefrontInShortForm) {
+    const struct {
+        QString address, shown;
+    } cases[] = {
+        {"http://www.shop.example/", "shop.example"},
+        {"https://www.shop.example/", "https://shop.example"},
+        {"HTTP://WWW.SHOP.EXAMPLE/", "SHOP.EXAMPLE"},
+        {"http://www.shop.example//", "shop.example/"},
+        {"http://shop.example/www.x/", "shop.example/x"},
+        {"http://www.www.shop.example", "www.shop.example"},
+        {"http://", ""},
+        {QString::fromUtf8("http://www.bücher.example/?q=1%;'--"),
+         QString::fromUtf8("bücher.example/?q=1%;'--")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cntRegNamesAd::ShortAddress(c.address), c.shown) << qPrintable(c.address);
+}
+
+TEST_F(MainTabTest, EveryAdvertPanelReadsTheStorefrontOnceAtOpen) {
+    app->cGoDaddyResellerURL = "http://www.shop.example/";
+    frmMain& window = Window();
+    app->cGoDaddyResellerURL = "http://later.example/"; // too late for the open panels
+    const char* names[] = {"cntRegNamesAd1", "cntRegNamesAd2", "cntRegNamesAd6", "cntRegNamesAd4",
+                           "cntRegNamesAd5"};
+    for (const char* name : names) {
+        auto* panel = static_cast<cntRegNamesAd*>(window.findChild<QWidget*>(name));
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->lblGoDaddyAcct()->text(), "shop.example") << name;
+        EXPECT_EQ(panel->cGoDaddyResellerURL, "http://www.shop.example/");
+        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0xb4, 0xcf, 0xec));
+        EXPECT_FALSE(panel->lblClickHere_MouseDown(0, 0));
+    }
+    EXPECT_EQ(Urls(desktop), QStringList(5, "http://www.shop.example/"));
+}
+
+TEST_F(MainTabTest, AdvertPanelWithoutAStorefrontKeepsItsDesignTextAndOpensTheEmptyAddress) {
+    auto* panel = static_cast<cntRegNamesAd*>(Window().findChild<QWidget*>("cntRegNamesAd1"));
+    const QString design = cntRegNamesAd().lblGoDaddyAcct()->text();
+    EXPECT_EQ(panel->lblGoDaddyAcct()->text(), design);
+    QTest::mousePress(panel->lblClickHere(), Qt::LeftButton);
+    EXPECT_EQ(Urls(desktop), QStringList{""});
+    EXPECT_EQ(panel->lblClickHere()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(panel->lblGoDaddyAcct()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainTabTest, AdvertPanelsFollowTheirPlacesLocks) {
+    frmMain& window = Window();
+    const struct {
+        const char* name;
+        int page;
+        QRect design;
+        bool movesRight;
+    } placements[] = {
+        {"cntRegNamesAd1", 0, {600, 114, 215, 154}, true}, {"cntRegNamesAd2", 1, {583, 333, 215, 154}, false},
+        {"cntRegNamesAd6", 2, {613, 36, 213, 142}, false}, {"cntRegNamesAd4", 3, {547, 225, 215, 154}, true},
+        {"cntRegNamesAd5", 4, {572, 211, 215, 154}, true},
+    };
+    for (const auto& p : placements)
+        EXPECT_EQ(window.findChild<QWidget*>(p.name)->geometry(), p.design) << p.name;
+    window.resize(window.width() + 100, window.height() + 50);
+    QCoreApplication::processEvents();
+    for (const auto& p : placements) {
+        QWidget* panel = window.findChild<QWidget*>(p.name);
+        EXPECT_EQ(panel->geometry(), p.design.translated(p.movesRight ? 100 : 0, 0)) << p.name;
+        window.TabPanel1()->SetValue(p.page);
+        EXPECT_TRUE(panel->isVisible()) << p.name;
+    }
+}
+
+TEST_F(MainTabTest, NavigationRuleKeepsTheNewsPage) {
+    frmMain& window = Window();
+    window.cURLOrig = "http://news.example/Vantrel/";
+    const struct {
+        QString url;
+        bool toBrowser;
+    } cases[] = {
+        {"http://news.example/Vantrel/", false},       {"HTTP://NEWS.EXAMPLE/VANTREL/", false},
+        {"http://news.example/Vantrel/?page=2", true}, {"http://news.example/Vantrel/#top", true},
+        {"http://news.example/Vantrel/more/", true},   {"http://elsewhere.example/", true},
+    };
+    for (const auto& c : cases) {
+        desktop.openedUrls.clear();
+        window.HTMLViewer1_DocumentBegin(c.url);
+        EXPECT_EQ(Urls(desktop), c.toBrowser ? QStringList{c.url} : QStringList()) << qPrintable(c.url);
+    }
+    // Reported as the view's page reports it: another address is not loaded, the news page is.
+    desktop.openedUrls.clear();
+    EXPECT_TRUE(window.HTMLViewer1()->NavigationStarts(QUrl("http://news.example/Vantrel/")));
+    EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/x")));
+    EXPECT_EQ(Urls(desktop), QStringList{"http://elsewhere.example/x"});
+}
+
+TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
+    HttpStub news([](const HttpStub::Request& request) {
+        if (request.Path() == "/Vantrel/")
+            return HttpStub::Reply::Text(
+                "<html><body><a id='more' href='/other.html'>more</a></body></html>");
+        return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
+    });
+    qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+    frmMain& window = Window();
+    qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
+    NewsView* view = window.HTMLViewer1();
+    EXPECT_EQ(window.cURLOrig, news.Url("/Vantrel/"));
+    EXPECT_EQ(view->geometry(), QRect(20, 114, 562, 417));
+    auto newsRequests = [&news] {
+        return std::count_if(news.Requests().begin(), news.Requests().end(),
+                             [](const HttpStub::Request& r) { return r.Path() == "/Vantrel/"; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newsRequests() >= 1; }, 20000));
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+
+    view->page()->runJavaScript("document.getElementById('more').click();");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
+    EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newsRequests() >= 2; }, 20000)); // started afresh
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(view->url().toString(), news.Url("/Vantrel/"));
+    for (const HttpStub::Request& request : news.Requests())
+        EXPECT_NE(request.Path(), "/other.html"); // the view never loads what it hands on
+}
+
+TEST_F(MainTabTest, EditMenuActsOnTheNewsViewWhileItHasTheFocus) {
+    HttpStub news([](const HttpStub::Request&) {
+        return HttpStub::Reply::Text("<html><body><p>Announcement text</p></body></html>");
+    });
+    qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+    frmMain& window = Window();
+    qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
+    NewsView* view = window.HTMLViewer1();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->focusProxy() != nullptr; }, 20000));
+    window.activateWindow();
+    view->focusProxy()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000));
+
+    QAction* selectAll = MenuBar1::instance().EditMenu()->findChild<QAction*>("EditSelectAll");
+    ASSERT_NE(selectAll, nullptr);
+    selectAll->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->hasSelection(); }, 20000));
+    EXPECT_TRUE(view->selectedText().contains("Announcement text"));
+}
