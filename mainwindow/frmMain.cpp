@@ -10,6 +10,7 @@
 #include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
+#include "platform/plugin/HostedControl.h"
 #include "platform/ProgressBar.h"
 #include "platform/TabPanel.h"
 #include "ui_frmMain.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 frmMain* theWindow = nullptr;
@@ -100,6 +102,19 @@ void frmMain::setUpGrids() {
     ApplyGridDesign(maintAddOns_, {3, 16, false});
     for (REALSQLDataGrid* grid : {&domainLists_, &domainNames_, &registerDomains_, &maintAddOns_})
         grid->Open();
+    hostGrid(domainLists_, ui->grdDomainLists);
+    hostGrid(domainNames_, ui->grdDomainNames);
+    hostGrid(registerDomains_, ui->grdRegisterDomains);
+    hostGrid(maintAddOns_, ui->grdMaintAddOns);
+}
+
+// A grid shows in its place of the layout; its first paint there raises its ControlCreated.
+void frmMain::hostGrid(REALSQLDataGrid& grid, QWidget* place) {
+    auto* layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* control = new plugin::HostedControl(grid, place);
+    control->setObjectName(place->objectName() + QStringLiteral("Control"));
+    layout->addWidget(control);
 }
 
 platform::TabPanel* frmMain::TabPanel1() const {

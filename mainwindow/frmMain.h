@@ -168,6 +168,7 @@ private:
     void setAddOnButtons(bool browsing);
     void makeGridPictures();
     void setUpGrids();
+    void hostGrid(REALSQLDataGrid& grid, QWidget* place);
     void TabPanel1_Change();
     void cmdGenShowSelected_Action();
     QCheckBox* optionBox(Option option) const;

@@ -12,18 +12,23 @@ namespace platform::graphics {
 VANTREL_GRAPHICS_EXPORT Port& CurrentPort();
 // nullptr makes the imageless port current.
 VANTREL_GRAPHICS_EXPORT void SetCurrentPort(Port* port);
+// Makes a port saved earlier current again, or the imageless port when that port has died since
+// (the serial tells it from a new port at the same address).
+VANTREL_GRAPHICS_EXPORT void RestoreCurrentPort(Port* port, std::uint64_t serial);
 
-// Keeps the current port of its creation and makes it current again when it goes.
+// Keeps the current port of its creation and makes it current again when it goes, unless that
+// port has died meanwhile (a control's backing picture replaced during a nested redraw).
 class ScopedCurrentPort {
 public:
-    ScopedCurrentPort() : saved_(&CurrentPort()) {}
-    explicit ScopedCurrentPort(Port& makeCurrent) : saved_(&CurrentPort()) { SetCurrentPort(&makeCurrent); }
-    ~ScopedCurrentPort() { SetCurrentPort(saved_); }
+    ScopedCurrentPort() : saved_(&CurrentPort()), serial_(saved_->Serial()) {}
+    explicit ScopedCurrentPort(Port& makeCurrent) : ScopedCurrentPort() { SetCurrentPort(&makeCurrent); }
+    ~ScopedCurrentPort() { RestoreCurrentPort(saved_, serial_); }
     ScopedCurrentPort(const ScopedCurrentPort&) = delete;
     ScopedCurrentPort& operator=(const ScopedCurrentPort&) = delete;
 
 private:
     Port* saved_;
+    std::uint64_t serial_;
 };
 
 // Keeps a port's colours, pen, clip and font and puts them back when it goes.

@@ -5,6 +5,7 @@
 namespace platform::graphics {
 
 // CurrentPort.cpp: stops a dying port from being current.
+void RememberPort(const Port* port);
 void ForgetCurrentPort(const Port* port);
 
 namespace {
@@ -18,7 +19,12 @@ bool IsOpaque32(QImage::Format format) {
 
 Port::Port() : Port(nullptr) {}
 
-Port::Port(QImage* target) : target_(target) {
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
+Port::Port(QImage* target) : target_(target), serial_(nextSerial++) {
+    RememberPort(this);
     state_.foreColor = RgbColor::Black();
     state_.backColor = RgbColor::White();
     state_.textColor = RgbColor::Black();

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <functional>
 
 namespace platform::graphics {
@@ -38,6 +39,9 @@ public:
     ~Port();
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
+
+    // Tells this port from an earlier one that lived at the same address.
+    std::uint64_t Serial() const { return serial_; }
 
     void SetTarget(QImage* target) { target_ = target; }
     QImage* Target() const { return target_; }
@@ -100,6 +104,7 @@ private:
     void FillDeviceRect(const QRect& rect, std::uint32_t argb);
 
     QImage* target_ = nullptr;
+    std::uint64_t serial_;
     PortState state_;
     Point origin_;
     QFont qfont_;

@@ -70,3 +70,16 @@ TEST(CurrentPortTest, ScopedPortStatePutsColoursPenClipAndFontBack) {
 }
 
 } // namespace
+
+TEST(CurrentPortTest, SavedPortThatDiedIsNotMadeCurrentAgain) {
+    auto doomed = std::make_unique<Picture>(4, 4);
+    SetCurrentPort(&doomed->Port());
+    {
+        const ScopedCurrentPort keep; // saves the doomed port
+        Picture other(2, 2);
+        SetCurrentPort(&other.Port());
+        doomed.reset(); // a backing picture replaced inside a nested redraw
+    }
+    EXPECT_TRUE(CurrentPort().IsNull());
+    SetCurrentPort(nullptr);
+}
