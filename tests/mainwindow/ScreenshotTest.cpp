@@ -1,0 +1,68 @@
+// Pictures of the working tabs with real data, offscreen, for a person to look at:
+// <build>/screenshots/lists.png, generate.png, availability.png and register.png.
+#include "mainwindow/frmMain.h"
+#include "platform/TabPanel.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopRecorder.h"
+#include "tests/support/HttpStub.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class ScreenshotTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        ASSERT_TRUE(
+            app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword, tCreate) VALUES "
+                            "('garden tools Default ', 'garden tools', '2026-12-19 09:12:44'), "
+                            "('hiking boots Default Misspelling', 'hiking boots', '2026-12-20 16:03:10')"));
+        QDir().mkpath(SCREENSHOT_FOLDER);
+    }
+    void TearDown() override {
+        frmMain::destroyInstance();
+        AppFixture::TearDown();
+    }
+    void Save(frmMain& window, const char* name) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(QStringLiteral(SCREENSHOT_FOLDER "/%1.png").arg(QLatin1String(name))));
+    }
+    template <typename T> T* Control(frmMain& window, const char* name) { return window.findChild<T*>(name); }
+
+    DesktopRecorder desktop;
+};
+
+TEST_F(ScreenshotTest, WorkingTabs) {
+    // Every name asked about is free in .com and taken elsewhere.
+    HttpStub availability([](const HttpStub::Request& request) {
+        QStringList items;
+        for (const QString& item : request.Query("list").split(','))
+            items << item + (item.endsWith(".com") ? "=T" : "=F");
+        return HttpStub::Reply::Text(items.join(',').toUtf8());
+    });
+    frmMain& window = frmMain::instance();
+    const_cast<QString&>(window.cURLBase) = availability.Url("/cknames.php?list=");
+
+    window.TabPanel1()->SetValue(1);
+    Save(window, "lists");
+
+    Control<QPushButton>(window, "cmdAddList")->click();
+    Control<QLineEdit>(window, "txtDomainList")->setText("shoes");
+    Control<QPushButton>(window, "cmdGenerate")->click();
+    Save(window, "generate");
+
+    Control<QPushButton>(window, "cmdGenSelectAll")->click();
+    Control<QPushButton>(window, "cmdCheckAvail")->click();
+    const QStringList names = Column("SELECT COUNT(*) FROM tDomainNames");
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM tDomainNames WHERE nComStatus = 2 AND nOrgStatus = 3"), names);
+    Save(window, "availability");
+
+    Control<QPushButton>(window, "cmdAddAllAvail")->click();
+    window.TabPanel1()->SetValue(3);
+    Save(window, "register");
+    EXPECT_EQ(QString::number(Count("tRegisterDomains")), names.value(0));
+}
