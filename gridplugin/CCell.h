@@ -47,6 +47,19 @@ public:
     virtual void SetPicture(CPicture*) {}
     virtual CPicture* GetPicture() const { return nullptr; }
 
+    // Press tracking. x and y are relative to the cell's bounds as the grid reports them (1 on its
+    // first pixel), width and height their size. MouseDown answers whether the cell takes the
+    // press; a cell that wants an immediate CellAction instead of tracking sets *action.
+    // fullSensitivity makes every point of a pop-up cell count. MouseDrag answers whether the
+    // pressed look changed, MouseUp whether the cell acted (a check box toggled).
+    virtual bool MouseDown(int32_t, int32_t, int32_t, int32_t, bool* /*action*/, bool /*fullSensitivity*/) {
+        return false;
+    }
+    virtual bool MouseDrag(int32_t, int32_t, int32_t, int32_t) { return false; }
+    virtual bool MouseUp(int32_t, int32_t, int32_t, int32_t) { return false; }
+    // Whether a point lies on the cell's active zone (a box, a triangle, pop-up arrows).
+    virtual bool HitTest(int32_t, int32_t, int32_t, int32_t) const { return false; }
+
     void SetString(REALstring newText);
     void SetStyle(CStyle* newStyle);
     void SetMarker(REALobject newMarker);

@@ -28,6 +28,11 @@ public:
     int32_t GetControlLeftIndent() const override { return controlLeftIndent; }
     void SetControlTopIndent(int32_t pixels) override { controlTopIndent = static_cast<int8_t>(pixels); }
     int32_t GetControlTopIndent() const override { return controlTopIndent; }
+    bool MouseDown(int32_t x, int32_t y, int32_t width, int32_t height, bool* action,
+                   bool fullSensitivity) override;
+    bool MouseDrag(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    bool MouseUp(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    bool HitTest(int32_t x, int32_t y, int32_t width, int32_t height) const override;
 
     int32_t buttonState = 1;
     uint16_t buttonValue = 0;
@@ -63,6 +68,7 @@ public:
     int16_t TypeID() const override { return 6; }
     void SetValue(int32_t value) override { disclosureValue = value; }
     int32_t GetValue() const override { return disclosureValue; }
+    bool HitTest(int32_t x, int32_t y, int32_t width, int32_t height) const override;
 
     int32_t disclosureValue = 0;
 };

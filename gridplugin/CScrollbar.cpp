@@ -1,5 +1,7 @@
 #include "gridplugin/CScrollbar.h"
 
+#include "gridplugin/HostApi.h"
+
 #include "platform/graphics/Theme.h"
 #include "platform/graphics/ThemeGeometry.h"
 
@@ -13,6 +15,43 @@ namespace gfx = platform::graphics;
 namespace {
 constexpr int32_t kPageStep = 10;
 constexpr int32_t kThumbTravelAllowance = 40; // the arrows' share of the track, as the bar measures it
+constexpr uint32_t kFirstRepeatDelay = 5;     // ticks before a held arrow or page area repeats
+
+int PressStateOf(int part) {
+    switch (part) {
+    case gfx::kPartDecreaseArrow:
+        return 1;
+    case gfx::kPartIncreaseArrow:
+        return 0x40;
+    case gfx::kPartInnerDecreaseArrow:
+        return 2;
+    case gfx::kPartInnerIncreaseArrow:
+        return 0x20;
+    default:
+        return gfx::kPressNone;
+    }
+}
+
+gfx::Point MouseNow() {
+    int32_t x = 0, y = 0;
+    grid::host::GetMouse(&x, &y);
+    return {x, y};
+}
+
+// The repeat delay: the first repeat waits until delay ticks after the press, each later one 2
+// ticks less, so that from the third step on they follow without waiting. Every pass lets the
+// host handle events, so a held button neither spins nor freezes the window.
+void WaitForRepeat(uint32_t start, uint32_t& delay) {
+    if (delay == 0) {
+        grid::host::WaitForInput();
+        return;
+    }
+    do
+        grid::host::WaitForInput();
+    while (grid::host::TickCount() - start < delay && grid::host::StillDown());
+    delay = delay >= 2 ? delay - 2 : 0;
+}
+
 } // namespace
 
 CScrollbar::CScrollbar(const gfx::Rect& rect, bool visible, bool horizontal, TableControlData* owner,
@@ -79,6 +118,69 @@ bool CScrollbar::HandleScroll(int part) {
     }
     if (valueChanged_)
         valueChanged_(Owner, GetValue());
+    return true;
+}
+
+bool CScrollbar::HandleMouseDown(gfx::Point point) {
+    if (!Visible)
+        return false;
+    LastPoint = point;
+    gfx::Rect track;
+    if (gfx::HitTestScrollBarArrows(BarRect, TrackInfo.enableState, TrackInfo.pressState, Horizontal, point,
+                                    &track) != gfx::kPartNone)
+        return TrackArrows(point);
+    if (gfx::HitTestTrack(TrackInfo, point) != gfx::kPartNone)
+        return TrackPage(point);
+    return false;
+}
+
+bool CScrollbar::TrackArrows(gfx::Point point) {
+    const uint32_t start = grid::host::TickCount();
+    uint32_t delay = kFirstRepeatDelay;
+    // The press itself counts as held; later passes read the pointer while the button stays down.
+    for (gfx::Point at = point;; at = MouseNow()) {
+        const int part =
+            gfx::HitTestScrollBarArrows(BarRect, TrackInfo.enableState, TrackInfo.pressState, Horizontal, at);
+        if (part == gfx::kPartNone) {
+            if (TrackInfo.pressState != gfx::kPressNone) {
+                TrackInfo.pressState = gfx::kPressNone;
+                RequestRefresh();
+            }
+            grid::host::WaitForInput();
+        } else {
+            TrackInfo.pressState = PressStateOf(part);
+            const bool decrease = part == gfx::kPartDecreaseArrow || part == gfx::kPartInnerDecreaseArrow;
+            StepCallback step = decrease ? decreaseOne_ : increaseOne_;
+            // A step that scrolled has redrawn; a first press at the end still shows the arrow pressed.
+            if (!(step && step(Owner)) && delay == kFirstRepeatDelay)
+                RequestRefresh();
+            WaitForRepeat(start, delay);
+        }
+        if (!grid::host::StillDown())
+            break;
+    }
+    TrackInfo.pressState = gfx::kPressNone;
+    RequestRefresh();
+    return true;
+}
+
+bool CScrollbar::TrackPage(gfx::Point point) {
+    const uint32_t start = grid::host::TickCount();
+    uint32_t delay = kFirstRepeatDelay;
+    // The point of the press is tested again each time: paging goes on until the thumb reaches it.
+    for (int part = gfx::HitTestTrack(TrackInfo, point); part != gfx::kPartNone;
+         part = gfx::HitTestTrack(TrackInfo, point)) {
+        if (part == gfx::kPartThumb) {
+            BeginThumbDrag(point);
+            return true;
+        }
+        HandleScroll(part);
+        if (!grid::host::StillDown())
+            break;
+        WaitForRepeat(start, delay);
+        if (!grid::host::StillDown())
+            break;
+    }
     return true;
 }
 

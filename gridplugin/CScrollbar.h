@@ -44,8 +44,11 @@ public:
     bool HitTest(platform::graphics::Point point) const { return Visible && BarRect.Contains(point); }
     // One step for a part code: arrows step through the owner, page areas move by 10.
     bool HandleScroll(int part);
-    // Moves a dragged thumb to follow the mouse (presses are handed over by the grid's mouse
-    // handling, which sets Tracking when the thumb is pressed).
+    // A press in window coordinates; true when the bar took it. Arrows and page areas repeat
+    // their step while the button is held, polling the host; a press that reaches the thumb sets
+    // Tracking and returns, the drags then go to HandleMouseDrag.
+    bool HandleMouseDown(platform::graphics::Point point);
+    // Moves a dragged thumb to follow the mouse.
     void HandleMouseDrag(platform::graphics::Point point);
     void HandleMouseUp() { Tracking = false; }
     // Asks the owner to redraw after an arrow's press state changed.
@@ -67,6 +70,9 @@ public:
     bool Tracking = false;
 
 private:
+    bool TrackArrows(platform::graphics::Point point);
+    bool TrackPage(platform::graphics::Point point);
+
     ValueChangedCallback valueChanged_;
     StepCallback increaseOne_;
     StepCallback decreaseOne_;

@@ -7,6 +7,7 @@
 #include "gridplugin/EFlatSelectionModel.h"
 #include "gridplugin/EventRaise.h"
 #include "gridplugin/GridEvents.h"
+#include "gridplugin/GridInput.h"
 #include "gridplugin/GridPainting.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/PluginGlobals.h"
@@ -86,6 +87,7 @@ void Grid_Init(REALcontrolInstance control) {
 
 void Grid_Dispose(REALcontrolInstance control) {
     TableControlData* data = ControlData(control);
+    SetTrackedCell(data, nullptr);
     ReleaseMatrix(data); // destroyed without being closed
     Release(data->HorizontalBar);
     Release(data->VerticalBar);
@@ -135,6 +137,7 @@ void Grid_Open(REALcontrolInstance control) {
 
 void Grid_Close(REALcontrolInstance control) {
     TableControlData* data = ControlData(control);
+    SetTrackedCell(data, nullptr);
     Release(data->HorizontalBar);
     Release(data->VerticalBar);
     data->ControlCreatedRaised = false;
@@ -183,28 +186,6 @@ void Grid_LostFocus(REALcontrolInstance control) {
     RunRefresh(data);
     DrawFocus(data, false);
     RaiseEvent(data, kLostFocus);
-}
-
-// Keys, presses and the wheel are handled by the input code; until it lands the grid
-// takes none of them.
-RBBoolean Grid_KeyDown(REALcontrolInstance, int32_t, int32_t, int32_t) {
-    return false;
-}
-RBBoolean Grid_MouseDown(REALcontrolInstance, int32_t, int32_t, int32_t) {
-    return false;
-}
-void Grid_MouseDrag(REALcontrolInstance, int32_t, int32_t) {}
-void Grid_MouseUp(REALcontrolInstance, int32_t, int32_t) {}
-RBBoolean Grid_MouseWheel(REALcontrolInstance, int32_t, int32_t, int32_t, int32_t) {
-    return false;
-}
-
-void Grid_MouseMoved(REALcontrolInstance control, int32_t x, int32_t y) {
-    RaiseEvent<int32_t, int32_t>(ControlData(control), kMouseMove, x, y);
-}
-
-void Grid_MouseExit(REALcontrolInstance control) {
-    RaiseEvent(ControlData(control), kMouseExit);
 }
 
 } // namespace grid

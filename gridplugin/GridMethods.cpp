@@ -2,8 +2,11 @@
 
 #include "gridplugin/CMatrix.h"
 #include "gridplugin/CompanionObjects.h"
+#include "gridplugin/CScrollbar.h"
 #include "gridplugin/ESelectionModel.h"
 #include "gridplugin/GridControl.h"
+#include "gridplugin/GridHitTest.h"
+#include "gridplugin/GridInput.h"
 #include "gridplugin/HostApi.h"
 
 #include <algorithm>
@@ -64,17 +67,54 @@ void Grid_RemoveCol(REALcontrolInstance control, RBInteger where) {
         matrix->MatrixRemoveCol(where - 1);
 }
 
-// Editing, hit testing, cell bounds and the selection moves belong to the input and
-// layout code; until it lands they leave their arguments as they are.
-void Grid_EditCell(REALcontrolInstance, RBInteger, RBInteger) {}
-void Grid_CellFromPoint(REALcontrolInstance, RBInteger, RBInteger, RBInteger*, RBInteger*) {}
-void Grid_CellFromPoint2(REALcontrolInstance, RBInteger, RBInteger, RBInteger*, RBInteger*, RBBoolean*) {}
-void Grid_CellBounds(REALcontrolInstance, RBInteger, RBInteger, RBInteger*, RBInteger*, RBInteger*,
-                     RBInteger*) {}
-void Grid_MoveSelectionRight(REALcontrolInstance) {}
-void Grid_MoveSelectionLeft(REALcontrolInstance) {}
-void Grid_MoveSelectionUp(REALcontrolInstance) {}
-void Grid_MoveSelectionDown(REALcontrolInstance) {}
+void Grid_CellFromPoint(REALcontrolInstance control, RBInteger x, RBInteger y, RBInteger* cellX,
+                        RBInteger* cellY) {
+    TableControlData* data = ControlData(control);
+    const platform::graphics::Point window{x + data->Bounds.left, y + data->Bounds.top};
+    if (data->VerticalBar && data->VerticalBar->HitTest(window)) {
+        *cellX = -2;
+        return;
+    }
+    if (data->HorizontalBar && data->HorizontalBar->HitTest(window)) {
+        *cellX = -1;
+        return;
+    }
+    CellFromPoint(data, x, y, cellX, cellY);
+}
+
+void Grid_CellFromPoint2(REALcontrolInstance control, RBInteger x, RBInteger y, RBInteger* cellX,
+                         RBInteger* cellY, RBBoolean* action) {
+    Grid_CellFromPoint(control, x, y, cellX, cellY);
+    TableControlData* data = ControlData(control);
+    CMatrix* matrix = data->Matrix;
+    if (!matrix || *cellX < 1 || *cellX > matrix->ColumnCount() || *cellY < 1 || *cellY > matrix->rowCount) {
+        *action = false;
+        return;
+    }
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    CellBounds(data, *cellX, *cellY, &left, &top, &width, &height);
+    Ref<CRow> row;
+    const CCell* cell = CellAt(matrix, *cellX, *cellY, row);
+    *action = cell && cell->GetEnabled() && cell->HitTest(x - left, y - top, width, height);
+}
+
+void Grid_CellBounds(REALcontrolInstance control, RBInteger x, RBInteger y, RBInteger* left, RBInteger* top,
+                     RBInteger* width, RBInteger* height) {
+    CellBounds(ControlData(control), x, y, left, top, width, height);
+}
+
+void Grid_MoveSelectionRight(REALcontrolInstance control) {
+    MoveSelectionRight(ControlData(control));
+}
+void Grid_MoveSelectionLeft(REALcontrolInstance control) {
+    MoveSelectionLeft(ControlData(control));
+}
+void Grid_MoveSelectionUp(REALcontrolInstance control) {
+    InternalMoveSelectionUp(ControlData(control), false);
+}
+void Grid_MoveSelectionDown(REALcontrolInstance control) {
+    InternalMoveSelectionDown(ControlData(control), false);
+}
 
 void Grid_DrawCell(REALcontrolInstance control, RBInteger, RBInteger) {
     host::InvalidateControl(control);
@@ -126,7 +166,11 @@ void Grid_ReQuery(REALcontrolInstance control, RBInteger rowCount, RBBoolean cle
         data->Matrix->MatrixSetRows(rowCount, clearStaticCache);
     data->RowsValue = rowCount;
     ResetSelectionVariables(data);
-    // The scroll bars, once the scrolling code makes them, are set back to 1 here too.
+    // The bars follow the scroll values back to the top, so that the next step starts there.
+    if (data->VerticalBar)
+        data->VerticalBar->SetValue(1);
+    if (data->HorizontalBar)
+        data->HorizontalBar->SetValue(1);
 }
 
 RBInteger Grid_RowsOnScreen(REALcontrolInstance control) {

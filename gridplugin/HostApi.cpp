@@ -165,4 +165,56 @@ bool ControlFocus(REALcontrolInstance control) {
     return Slot(slot, "REALGetControlFocus") && slot(control);
 }
 
+void SetControlFocus(REALcontrolInstance control, bool focus) {
+    static REALSetControlFocusFunction slot = nullptr;
+    if (Slot(slot, "REALSetControlFocus"))
+        slot(control, focus);
+}
+
+bool IsContextualClick() {
+    static IsCMMClickFunction slot = nullptr;
+    return Slot(slot, "IsCMMClick") && slot();
+}
+
+void MouseScreenPosition(int32_t* x, int32_t* y) {
+    static getSystemObjectFunction systemObject = nullptr;
+    static REALGetPropValueIntFunction getInt = nullptr;
+    *x = 0;
+    *y = 0;
+    if (!Slot(systemObject, "getSystemObject") || !Slot(getInt, "REALGetPropValueInt"))
+        return;
+    REALobject system = systemObject();
+    getInt(system, "MouseX", x);
+    getInt(system, "MouseY", y);
+}
+
+uint32_t TickCount() {
+    static TickCountFunction slot = nullptr;
+    return Slot(slot, "TickCount") ? slot() : 0;
+}
+
+uint32_t DoubleClickTime() {
+    static GetDblTimeFunction slot = nullptr;
+    return Slot(slot, "GetDblTime") ? slot() : 0;
+}
+
+bool StillDown() {
+    static StillDownFunction slot = nullptr;
+    return Slot(slot, "StillDown") && slot();
+}
+
+void GetMouse(int32_t* x, int32_t* y) {
+    static GetMouseFunction slot = nullptr;
+    *x = 0;
+    *y = 0;
+    if (Slot(slot, "GetMouse"))
+        slot(x, y);
+}
+
+void WaitForInput() {
+    static WaitForInputFunction slot = nullptr;
+    if (Slot(slot, "WaitForInput"))
+        slot();
+}
+
 } // namespace grid::host

@@ -38,5 +38,18 @@ bool ControlEnabled(REALcontrolInstance control);
 void InvalidateControl(REALcontrolInstance control);
 bool IsCompositedWindow(REALcontrolInstance control);
 bool ControlFocus(REALcontrolInstance control);
+void SetControlFocus(REALcontrolInstance control, bool focus);
+// Whether the press being handled asks for a contextual menu.
+bool IsContextualClick();
+// The pointer in screen coordinates (the system object's MouseX and MouseY); 0, 0 without a host.
+void MouseScreenPosition(int32_t* x, int32_t* y);
+// The clock and the user's double-click time, in ticks (sixtieths of a second).
+uint32_t TickCount();
+uint32_t DoubleClickTime();
+// For press-tracking loops: whether the button is still held, the pointer in window coordinates,
+// and a wait that lets the host handle events between two polls.
+bool StillDown();
+void GetMouse(int32_t* x, int32_t* y);
+void WaitForInput();
 
 } // namespace grid::host

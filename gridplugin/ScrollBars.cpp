@@ -35,11 +35,6 @@ void MoveBar(CScrollbar& bar, const gfx::Rect& rect, bool shown) {
     bar.SetBounds(rect);
 }
 
-void FullRefresh(TableControlData* data) {
-    if (!data->LockDrawing)
-        host::ControlRefresh(data->Control);
-}
-
 void VScrollbar_ValueChanged(TableControlData* data, int32_t value) {
     data->VScrollValue = value;
     RunRefresh(data);
@@ -61,6 +56,11 @@ int32_t PageRows(const TableControlData* data) {
 }
 
 } // namespace
+
+void Grid_AdvanchedRefresh(TableControlData* data) {
+    if (!data->LockDrawing)
+        host::ControlRefresh(data->Control);
+}
 
 void InitScrollBars(REALcontrolInstance control, TableControlData* data) {
     data->WindowRef = nullptr; // the host gives no native window
@@ -207,7 +207,7 @@ void HScrollMoved(TableControlData* data) {
     if (!data->HorizontalScrollbar || !data->HorizontalBar)
         return;
     data->HScrollValue = data->HorizontalBar->GetValue() + data->FreezeCols;
-    FullRefresh(data);
+    Grid_AdvanchedRefresh(data);
     RaiseEvent(data, kOnHScoll);
 }
 

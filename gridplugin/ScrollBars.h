@@ -16,6 +16,9 @@ void UpdateScrollBars(TableControlData* data);
 // Draws the shown bars into the current port.
 void DrawScrollBars(TableControlData* data);
 
+// The full refresh: the host redraws the whole control at once, unless LockDrawing is set.
+void Grid_AdvanchedRefresh(TableControlData* data);
+
 // Scrolling by one step or to a bar's value.
 bool ScrollOneUp(TableControlData* data);
 bool ScrollOneDown(TableControlData* data);

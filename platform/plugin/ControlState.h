@@ -41,6 +41,7 @@ public:
     platform::graphics::Port* surface = nullptr;
     std::function<void()> refreshNow;
     std::function<void()> invalidate;
+    std::function<void(bool)> setFocus; // takes or gives up the keyboard focus
 
 private:
     std::vector<REALproc> subclass_;

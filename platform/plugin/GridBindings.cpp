@@ -51,7 +51,8 @@ const char* const kGridPropertyNames[] = {"Cols",
                                           "StartupLinuxFont",
                                           "StartupLinuxFontSize",
                                           "LockDrawing",
-                                          "VScrollValue"};
+                                          "VScrollValue",
+                                          "HScrollValue"};
 
 class Binder {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/plugin/HostClass.h"
 #include "platform/plugin/HostControls.h"
+#include "platform/plugin/HostInput.h"
 #include "platform/plugin/HostObjects.h"
 #include "platform/plugin/HostSettings.h"
 #include "platform/plugin/HostStrings.h"
@@ -105,7 +106,12 @@ RBBoolean ControlActive(REALcontrolInstance control, RBWord) {
 }
 
 void SetControlFocus(REALcontrolInstance control, RBBoolean focus) {
-    if (ControlState* state = StateOf(control))
+    ControlState* state = StateOf(control);
+    if (!state)
+        return;
+    if (state->setFocus)
+        state->setFocus(focus); // the widget's focus events tell the control
+    else
         state->focus = focus;
 }
 
@@ -144,11 +150,11 @@ RBBoolean GetPropValueInt(REALobject object, const char* name, int32_t* value) {
     if (object != SystemObject() || !name || !value)
         return false;
     if (std::strcmp(name, "MouseX") == 0) {
-        *value = CurrentHostSettings().mouseX;
+        *value = input::Pointer().screen.x();
         return true;
     }
     if (std::strcmp(name, "MouseY") == 0) {
-        *value = CurrentHostSettings().mouseY;
+        *value = input::Pointer().screen.y();
         return true;
     }
     return false;
@@ -159,7 +165,31 @@ REALobject GetSystemObject() {
 }
 
 RBBoolean IsCMMClick() {
-    return false;
+    return input::Pointer().contextualClick;
+}
+
+uint32_t TickCount() {
+    return input::TickCount();
+}
+
+uint32_t GetDblTime() {
+    return input::DoubleClickTicks();
+}
+
+RBBoolean StillDown() {
+    return input::Pointer().buttonDown;
+}
+
+void GetMouse(int32_t* x, int32_t* y) {
+    const QPoint p = input::Pointer().window;
+    if (x)
+        *x = p.x();
+    if (y)
+        *y = p.y();
+}
+
+void WaitForInput() {
+    input::WaitForInput();
 }
 
 } // namespace plugin::host

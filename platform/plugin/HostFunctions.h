@@ -35,5 +35,12 @@ RBBoolean IsHIViewWindow(REALobject window);
 RBBoolean GetPropValueInt(REALobject object, const char* name, int32_t* value);
 REALobject GetSystemObject();
 RBBoolean IsCMMClick();
+// The clock, the double-click time (both in ticks) and the pointer in window coordinates, for
+// double-click detection and press-tracking loops; WaitForInput pumps events between polls.
+uint32_t TickCount();
+uint32_t GetDblTime();
+RBBoolean StillDown();
+void GetMouse(int32_t* x, int32_t* y);
+void WaitForInput();
 
 } // namespace plugin::host

@@ -11,8 +11,6 @@ struct HostSettings {
     double version = 2005.0;
     bool inRuntime = true;
     bool compositedWindows = true;
-    int mouseX = 0;
-    int mouseY = 0;
 };
 
 HostSettings& CurrentHostSettings();

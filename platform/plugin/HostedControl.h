@@ -8,6 +8,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/plugin/PluginRefs.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -39,8 +40,17 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Input (mouse presses, drags, releases, moves, keys and the wheel) is handed to the control's
-    // callbacks by overriding the matching event handlers here; until then the widget takes none.
+    // Input goes to the control's callbacks in window coordinates: every press as a press (the
+    // control tells double clicks itself), and while a press it took is held, the last drag
+    // position again on a timer. Events arriving while a callback runs its own press loop only
+    // update the pointer state the loop polls.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ControlState* State() const;
@@ -52,11 +62,25 @@ private:
     // The control's rectangle in the window from the widget's place; true when it changed.
     bool UpdateBounds();
     void EnsureBackingSize();
+    // The window point of a widget point, and the pointer state kept for the control's loops.
+    QPoint ToWindow(QPoint local) const;
+    void TrackPointer(const QMouseEvent& event, bool buttonDown);
+    void DeliverDrag();
+    void EndPress(QPoint window);
+    // A base-control event the control implements itself ("MouseMove", ...), or nullptr.
+    REALproc BaseEvent(const char* name) const;
 
     ObjectRef control_;
     std::unique_ptr<platform::graphics::Picture> backing_;
     bool rendering_ = false;
     bool dirty_ = true;
+    bool inCallback_ = false;     // a mouse callback runs (maybe its own press loop)
+    bool pressTaken_ = false;     // the control asked for the drags and the release
+    bool releasedInside_ = false; // the button came up while the press callback ran
+    QPoint lastDrag_;             // window coordinates
+    QPoint releasePoint_;
+    QTimer* dragRepeat_;
+    int wheelRemainderX_ = 0, wheelRemainderY_ = 0;
 };
 
 } // namespace plugin

@@ -251,6 +251,13 @@ typedef void (*REALSetGraphicsOriginFunction)(REALgraphics, int32_t x, int32_t y
 typedef RBBoolean (*REALGetPropValueIntFunction)(REALobject, const char* name, int32_t* value);
 typedef REALobject (*getSystemObjectFunction)(void);
 typedef RBBoolean (*IsCMMClickFunction)(void);
+/* The clock and the pointer for press tracking: ticks are sixtieths of a second, the pointer is in
+   window coordinates, WaitForInput lets the host handle pending events between two polls. */
+typedef uint32_t (*TickCountFunction)(void);
+typedef uint32_t (*GetDblTimeFunction)(void);
+typedef RBBoolean (*StillDownFunction)(void);
+typedef void (*GetMouseFunction)(int32_t* x, int32_t* y);
+typedef void (*WaitForInputFunction)(void);
 
 #ifdef __cplusplus
 }

@@ -281,7 +281,7 @@ TEST(DrawingFaults, NestedDrawingBracketsPutThePortBackOnceAtTheEnd) {
     HostedGrid host(300, 200);
     host.Open();
     host.grid.ReQuery(100, true);
-    host.Render(); // a full drawing sets the bar ranges inside its own bracket
+    host.Render();                // a full drawing sets the bar ranges inside its own bracket
     host.grid.SetVScrollValue(3); // a row refresh
     const plugin::ObjectRef graphics = plugin::ObjectRef::Adopt(plugin::NewGraphics(host.grid.Instance()));
     const platform::graphics::Port* port = plugin::GraphicsPort(graphics.get());

@@ -377,7 +377,12 @@ TEST(HostFunctions, EveryNameThePluginLooksUpIsOffered) {
                                  "REALGetControlFocus",
                                  "REALSetControlFocus",
                                  "REALGetPropValueInt",
-                                 "getSystemObject"};
+                                 "getSystemObject",
+                                 "TickCount",
+                                 "GetDblTime",
+                                 "StillDown",
+                                 "GetMouse",
+                                 "WaitForInput"};
     for (const char* name : names)
         EXPECT_NE(plugin::ResolveHostFunction(name), nullptr) << name;
     EXPECT_EQ(plugin::HostFunctionNames().size(), std::size(names));

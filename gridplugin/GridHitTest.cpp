@@ -1,0 +1,173 @@
+#include "gridplugin/GridHitTest.h"
+
+#include "gridplugin/CColumn.h"
+#include "gridplugin/CMatrix.h"
+#include "gridplugin/CRow.h"
+#include "gridplugin/GridControl.h"
+#include "gridplugin/GridHeaderData.h"
+
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+int32_t RowStep(const CMatrix& matrix) {
+    return std::max<int32_t>(matrix.defaultRowHeight, 1); // a height of 0 would never advance
+}
+
+int32_t DataHeight(const TableControlData* data) {
+    return data->DataRect.bottom - data->DataRect.top;
+}
+
+int32_t FirstScrolledColumn(const TableControlData* data) {
+    const int32_t first = std::max(data->HScrollValue, 1);
+    return data->FreezeCols >= first ? data->FreezeCols + 1 : first;
+}
+
+// Calls visit(column from 1, left edge, width) for the visible columns left to right until it
+// answers true; answers whether it did.
+template <typename Visit> bool WalkColumns(const TableControlData* data, Visit visit) {
+    const CMatrix& matrix = *data->Matrix;
+    const int32_t count = matrix.ColumnCount();
+    int32_t left = 0;
+    auto step = [&](int32_t c) {
+        const int32_t width = matrix.ColumnAt(c - 1)->width;
+        if (visit(c, left, width))
+            return true;
+        left += width;
+        return false;
+    };
+    for (int32_t c = 1; c <= std::min(data->FreezeCols, count); ++c) {
+        if (step(c))
+            return true;
+    }
+    for (int32_t c = FirstScrolledColumn(data); c <= count; ++c) {
+        if (step(c))
+            return true;
+    }
+    return false;
+}
+
+int32_t SpanOf(CMatrix& matrix, int32_t column, int32_t row) {
+    Ref<CRow> data = matrix.MatrixRequestData(row);
+    const CCell* cell = data ? matrix.CellOf(*data, column - 1) : nullptr;
+    return cell ? cell->columnSpan : 1;
+}
+
+} // namespace
+
+int32_t ColumnAtX(const TableControlData* data, int32_t x) {
+    int32_t found = 0;
+    if (!data->Matrix || x <= 0)
+        return 0;
+    WalkColumns(data, [&](int32_t c, int32_t left, int32_t width) {
+        if (x > left && x <= left + width) {
+            found = c;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+int32_t CellFromPoint(TableControlData* data, int32_t x, int32_t y, int32_t* column, int32_t* row) {
+    const REALrect& b = data->Bounds;
+    if (data->HorizontalScrollbar && data->VerticalScrollbar && x > b.right - b.left - kScrollbarWidth &&
+        y > b.bottom - b.top - kScrollbarWidth)
+        return kHitBarCorner;
+    if (!data->Matrix)
+        return kHitBarCorner;
+    CMatrix& matrix = *data->Matrix;
+    *column = ColumnAtX(data, x);
+    *row = -1;
+    const int32_t headerHeight = data->HasHeader ? kHeaderHeight : 0;
+    if (y < headerHeight) {
+        const int32_t hit = GridHeader_HitTest(data->Header, matrix, x - 1, y - 1, data->HScrollValue - 1,
+                                               data->VerticalScrollbar, data->FreezeCols);
+        *column = hit == kCornerButton ? 0 : hit == kNoHeaderButton ? -1 : hit + 1;
+        *row = 0;
+        return kHitHeader;
+    }
+    if (*column == 0)
+        return kHitNoColumn;
+    const int32_t limit =
+        data->DataTop + DataHeight(data) - (data->HorizontalScrollbar ? kScrollbarWidth : 0);
+    int32_t bottom = headerHeight;
+    int32_t found = 0;
+    for (int32_t r = std::max(data->VScrollValue, 1); bottom < limit && r <= matrix.rowCount; ++r) {
+        bottom += RowStep(matrix);
+        if (y <= bottom) {
+            found = r;
+            break;
+        }
+    }
+    if (found == 0) {
+        *row = matrix.rowCount + 1;
+        return kHitCell;
+    }
+    while (*column > 1 && SpanOf(matrix, *column, found) == 0)
+        --*column;
+    *row = found;
+    return kHitCell;
+}
+
+bool CellBounds(TableControlData* data, int32_t column, int32_t row, int32_t* left, int32_t* top,
+                int32_t* width, int32_t* height) {
+    if (!data->Matrix)
+        return false;
+    CMatrix& matrix = *data->Matrix;
+    const int32_t count = matrix.ColumnCount();
+    if (row < 0 || row > matrix.rowCount || column < 1 || column > count ||
+        (data->FreezeCols == 0 && column < data->HScrollValue))
+        return false;
+    *left = *top = *width = *height = 0;
+
+    int32_t frozenWidth = 0;
+    int32_t x = -1;
+    WalkColumns(data, [&](int32_t c, int32_t edge, int32_t w) {
+        if (c <= data->FreezeCols)
+            frozenWidth = edge + w;
+        if (c == column) {
+            x = edge;
+            return true;
+        }
+        return false;
+    });
+    const int32_t cellLeft = x >= 0 ? x : frozenWidth; // hidden between frozen and scrolled columns
+    if (cellLeft > data->DataRect.right - data->DataRect.left)
+        return true;
+    const int32_t columnWidth = matrix.ColumnAt(column - 1)->width;
+    if (row == 0) {
+        *left = cellLeft;
+        *width = columnWidth;
+        *height = data->DataTop;
+        return true;
+    }
+    if (row < data->VScrollValue)
+        return true;
+    const int32_t step = RowStep(matrix);
+    const int32_t limit = DataHeight(data) - (data->HorizontalScrollbar ? kScrollbarWidth : 0);
+    int32_t edge = data->DataTop;
+    int32_t r = data->VScrollValue;
+    while (edge < limit && r < row) {
+        edge += step;
+        ++r;
+    }
+    if (r < row)
+        return true;
+    const int32_t span = SpanOf(matrix, column, row);
+    int32_t cellWidth = columnWidth;
+    if (span > 1) {
+        cellWidth = 0;
+        for (int32_t c = column; c < column + span && c <= count; ++c)
+            cellWidth += matrix.ColumnAt(c - 1)->width;
+    }
+    *left = cellLeft;
+    *top = edge;
+    *width = cellWidth;
+    *height = step;
+    return true;
+}
+
+} // namespace grid
