@@ -22,6 +22,8 @@ public:
     void RemoveDomainList();
     void DomainListsSortOrder(int column);
     void ImportLists2();
+    // The text-file import, which nothing calls.
+    void ImportLists();
 
     // --- domain-names view
     void LoadDomainNames();
@@ -38,6 +40,10 @@ public:
     void GenerateDomainNamesProcess(const std::shared_ptr<RecordSet>& words);
     void LocalDomainNameAdd(const QString& name, const QString& keywordForm);
     bool LocalDomainNameExists(const QString& name);
+    // The regional-word feature's members, kept though nothing calls them.
+    void GenerateDomainNamesRegional();
+    void AddRegionalWord(const QString& word);
+    void LoadRegionalWords();
 
     // --- misspelling rules
     void GenerateDomainNamesMisspellings();

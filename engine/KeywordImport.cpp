@@ -2,14 +2,19 @@
 #include "engine/DomainNameEngine.h"
 
 #include "engine/EngineWindow.h"
+#include "engine/frmImportLists.h"
 #include "engine/frmImportLists2.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
+#include <QFile>
+#include <QTextStream>
+
 namespace {
 constexpr int maximumListsPerImport = 50;
-}
+constexpr int maximumListsPerFileImport = 51;
+} // namespace
 
 void DomainNameEngine::ImportLists2() {
     if (platform::LongOperation::IsRunning())
@@ -29,6 +34,28 @@ void DomainNameEngine::ImportLists2() {
             ++created;
         if (created >= maximumListsPerImport)
             break;
+        platform::YieldToEventLoop();
+    }
+    LoadDomainsLists();
+}
+
+void DomainNameEngine::ImportLists() {
+    if (platform::LongOperation::IsRunning())
+        return;
+    const platform::LongOperation operation;
+    frmImportLists dialog;
+    platform::RunModal(dialog);
+    if (dialog.cImportFile.isEmpty())
+        return;
+    QFile file(dialog.cImportFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream lines(&file);
+    int created = 0;
+    while (!lines.atEnd() && created < maximumListsPerFileImport) {
+        window_.SetDomainListID(-1);
+        if (SaveDomainListName(lines.readLine(), true))
+            ++created;
         platform::YieldToEventLoop();
     }
     LoadDomainsLists();

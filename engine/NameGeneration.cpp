@@ -110,3 +110,18 @@ bool DomainNameEngine::LocalDomainNameExists(const QString& name) {
 void DomainNameEngine::raiseProgress(int step) {
     window_.SetProgress(window_.Progress() + step);
 }
+
+// Members of a regional-word feature that nothing calls any more; tRegionalWords is dropped by
+// the version-2 upgrade, so the query fails and shows the database's message.
+void DomainNameEngine::GenerateDomainNamesRegional() {
+    GenerateDomainNamesProcess(App::instance().SPTSelect(
+        QStringLiteral("SELECT cWord, 1 AS lPrefix, 1 AS lSuffix FROM tRegionalWords WHERE lInactive=0")));
+}
+
+void DomainNameEngine::AddRegionalWord(const QString& /*word*/) {
+    platform::Alert(QStringLiteral("This method has been depricated: AddRegionalWord"));
+}
+
+void DomainNameEngine::LoadRegionalWords() {
+    platform::Alert(QStringLiteral("This method has been depricated."));
+}

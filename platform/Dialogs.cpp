@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -106,6 +107,23 @@ void RunModal(QDialog& dialog) {
         return;
     }
     dialog.exec();
+}
+
+namespace {
+FileChooser& installedFileChooser() {
+    static FileChooser chooser;
+    return chooser;
+}
+} // namespace
+
+QString ChooseFileToOpen(const QString& filter) {
+    if (installedFileChooser())
+        return installedFileChooser()(filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+}
+
+void SetFileChooser(FileChooser chooser) {
+    installedFileChooser() = std::move(chooser);
 }
 
 void SetModalResponder(ModalResponder responder) {

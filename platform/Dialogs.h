@@ -39,6 +39,12 @@ enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
 Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,
                    DialogRequest::Icon icon = DialogRequest::Icon::Question);
 
+// The system's open-file dialog for files of the given name filter ("Text files (*.txt)"); the
+// chosen path, or empty text when none was chosen. Tests install a chooser that answers.
+using FileChooser = std::function<QString(const QString& filter)>;
+QString ChooseFileToOpen(const QString& filter);
+void SetFileChooser(FileChooser chooser);
+
 // Shows one of the program's own dialogs modally, or, while a responder is installed (tests),
 // hands it to the responder, which fills its controls and presses its buttons. Returns when
 // the dialog has closed itself.

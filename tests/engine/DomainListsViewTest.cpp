@@ -4,7 +4,10 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 class DomainListsViewTest : public AppFixture {
@@ -180,4 +183,47 @@ TEST_F(DomainListsViewTest, LargeImportStopsAfterFiftyLists) {
     Paste(lines.join('\n'));
     engine.ImportLists2();
     EXPECT_EQ(Count("tDomainLists"), 50);
+}
+
+TEST_F(DomainListsViewTest, TextFileImportReadsUpToFiftyOneLists) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("keywords.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 60; ++i)
+            file.write(QStringLiteral("keyword%1\n").arg(i).toUtf8());
+    }
+    platform::SetFileChooser([path](const QString& filter) {
+        EXPECT_EQ(filter, "text (*.txt)");
+        return path;
+    });
+    platform::SetModalResponder([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("cmdGetImportFile")->click();
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtImportFile")->text(), "keywords.txt");
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    engine.ImportLists();
+    platform::SetFileChooser({});
+    EXPECT_EQ(Count("tDomainLists"), 51);
+    EXPECT_EQ(window.countDomainLists, 51);
+
+    platform::SetModalResponder([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("cmdGetImportFile")->click();
+        dialog.findChild<QPushButton*>("cmdCancel")->click();
+    });
+    platform::SetFileChooser([path](const QString&) { return path; });
+    engine.ImportLists();
+    platform::SetFileChooser({});
+    EXPECT_EQ(Count("tDomainLists"), 51);
+}
+
+TEST_F(DomainListsViewTest, RegionalWordMembersOnlyReport) {
+    engine.AddRegionalWord("north");
+    engine.LoadRegionalWords();
+    engine.GenerateDomainNamesRegional();
+    ASSERT_EQ(dialogs.Requests().size(), 3u);
+    EXPECT_EQ(dialogs.Texts()[0], "This method has been depricated: AddRegionalWord");
+    EXPECT_EQ(dialogs.Texts()[1], "This method has been depricated.");
+    EXPECT_TRUE(dialogs.Texts()[2].contains("tRegionalWords"));
 }

@@ -1,0 +1,73 @@
+// The window's grids used with the mouse, offscreen, through their hosted controls.
+#include "mainwindow/frmMain.h"
+#include "platform/plugin/HostedControl.h"
+#include "platform/TabPanel.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopRecorder.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+class GridInteractionTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Open();
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
+                                    "(1, 'boots Default ', 'boots'), (2, 'shoes Default ', 'shoes')"));
+        ASSERT_TRUE(
+            app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) VALUES "
+                            "(1, 2, 'cheapshoes', 0), (2, 2, 'shoes', 0)"));
+    }
+    void TearDown() override {
+        frmMain::destroyInstance();
+        AppFixture::TearDown();
+    }
+    plugin::HostedControl* Grid(frmMain& window, const char* name) {
+        auto* grid = window.findChild<plugin::HostedControl*>(QLatin1String(name) + "Control");
+        EXPECT_TRUE(grid) << name;
+        return grid;
+    }
+    // The middle of a row's first cell: below the header (17) and the frame (2).
+    static QPoint RowPoint(int row, int rowHeight, int x = 60) {
+        return {x, 2 + 17 + (row - 1) * rowHeight + rowHeight / 2};
+    }
+
+    DesktopRecorder desktop;
+};
+
+TEST_F(GridInteractionTest, ClickingAListMakesItCurrentAndADoubleClickOpensIt) {
+    frmMain& window = frmMain::instance();
+    window.TabPanel1()->SetValue(1);
+    plugin::HostedControl* lists = Grid(window, "grdDomainLists");
+    QCoreApplication::processEvents(); // the first paint: columns and rows
+    ASSERT_EQ(window.grdDomainLists().Rows(), 2);
+    EXPECT_EQ(window.DomainListID(), 1); // row 1 ("boots") was selected by the load
+
+    QTest::mouseClick(lists, Qt::LeftButton, {}, RowPoint(2, 16));
+    EXPECT_EQ(window.grdDomainLists().Selection().FirstSelectedRow(), 2);
+    EXPECT_EQ(window.DomainListID(), 2);
+
+    QTest::mouseDClick(lists, Qt::LeftButton, {}, RowPoint(2, 16));
+    EXPECT_EQ(window.TabPanel1()->Value(), 2);
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtDomainList")->text(), "shoes");
+}
+
+TEST_F(GridInteractionTest, TickingANameStoresItAtOnce) {
+    frmMain& window = frmMain::instance();
+    window.SetDomainListID(2);
+    window.TabPanel1()->SetValue(2);
+    plugin::HostedControl* names = Grid(window, "grdDomainNames");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.grdDomainNames().Rows(), 2);
+
+    QTest::mouseClick(names, Qt::LeftButton, {}, RowPoint(2, 20, 10)); // the check box of "shoes"
+    EXPECT_EQ(Column("SELECT lSelected FROM tDomainNames ORDER BY ID"), (QStringList{"0", "1"}));
+    EXPECT_TRUE(window.grdDomainNames().Row(2).Cell(1).Checked());
+
+    // A click on the header of the first column sorts by name, descending on the second click.
+    QTest::mouseClick(names, Qt::LeftButton, {}, {60, 10});
+    QTest::mouseClick(names, Qt::LeftButton, {}, {60, 10});
+    EXPECT_EQ(app->GetSetting("DomainNames.Direction", "?"), "DESC");
+    EXPECT_EQ(window.grdDomainNames().Row(1).CellText(1), "shoes");
+}
