@@ -24,13 +24,13 @@ QString ResolveFontFamily(const QString& name) {
     return name;
 }
 
-QFont ToQFont(const FontSpec& spec) {
-    QFont font(ResolveFontFamily(spec.family));
+QFont ToQFont(const FontSpec& wanted) {
+    QFont font(ResolveFontFamily(wanted.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(spec.pixelSize > 0 ? spec.pixelSize : 12);
-    font.setBold(spec.face & kBold);
-    font.setItalic(spec.face & kItalic);
-    font.setUnderline(spec.face & kUnderline);
+    font.setPixelSize(wanted.pixelSize > 0 ? wanted.pixelSize : 12);
+    font.setBold(wanted.face & kBold);
+    font.setItalic(wanted.face & kItalic);
+    font.setUnderline(wanted.face & kUnderline);
     return font;
 }
 

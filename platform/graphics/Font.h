@@ -24,6 +24,6 @@ struct FontSpec {
 // an empty name, the name itself otherwise (fontconfig substitutes what it lacks).
 VANTREL_GRAPHICS_EXPORT QString ResolveFontFamily(const QString& name);
 
-VANTREL_GRAPHICS_EXPORT QFont ToQFont(const FontSpec& spec);
+VANTREL_GRAPHICS_EXPORT QFont ToQFont(const FontSpec& wanted);
 
 } // namespace platform::graphics
