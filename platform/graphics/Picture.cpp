@@ -18,4 +18,8 @@ Picture::Picture(int width, int height) : image_(BlankImage(width, height)), por
 Picture::Picture(const QImage& image)
     : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), port_(&image_) {}
 
+void Picture::Resize(int width, int height) {
+    image_ = BlankImage(width, height);
+}
+
 } // namespace platform::graphics

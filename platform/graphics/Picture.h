@@ -20,6 +20,10 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
+    // A new blank image of another size; the port stays the same object and keeps its state, so
+    // whoever holds it (a paint in progress) draws on into the new image.
+    void Resize(int width, int height);
+
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     Rect Bounds() const { return Rect::FromSize(0, 0, Width(), Height()); }

@@ -117,13 +117,10 @@ bool HostedControl::UpdateBounds() {
 void HostedControl::EnsureBackingSize() {
     if (backing_->Width() == width() && backing_->Height() == height())
         return;
-    ControlState* state = State();
-    auto fresh = std::make_unique<platform::graphics::Picture>(width(), height());
-    // The old port stops being current as it dies; the new one takes its place in the state.
-    if (state)
-        state->surface = &fresh->Port();
-    backing_ = std::move(fresh);
-    if (state)
+    // Resized in place: a paint of the control may be running further up (a handler that reloads
+    // the grid inside its first paint), and it goes on drawing into the same port.
+    backing_->Resize(width(), height());
+    if (ControlState* state = State())
         backing_->Port().SetOrigin({-state->bounds.left, -state->bounds.top});
 }
 

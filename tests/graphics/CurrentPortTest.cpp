@@ -83,3 +83,14 @@ TEST(CurrentPortTest, SavedPortThatDiedIsNotMadeCurrentAgain) {
     EXPECT_TRUE(CurrentPort().IsNull());
     SetCurrentPort(nullptr);
 }
+
+TEST(CurrentPortTest, ResizedPictureKeepsItsPort) {
+    Picture picture(4, 4);
+    Port* port = &picture.Port();
+    port->SetForeColor(RgbColor::FromHostColor(0x123456));
+    picture.Resize(10, 6);
+    EXPECT_EQ(&picture.Port(), port);
+    EXPECT_EQ(picture.Width(), 10);
+    EXPECT_EQ(port->Target()->size(), QSize(10, 6));
+    EXPECT_EQ(port->ForeColor(), RgbColor::FromHostColor(0x123456));
+}
