@@ -10,6 +10,7 @@
 #include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
+#include "platform/LongOperationInput.h"
 #include "platform/plugin/HostedControl.h"
 #include "platform/ProgressBar.h"
 #include "platform/TabPanel.h"
@@ -83,6 +84,7 @@ void frmMain::CreateControls() {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
+    platform::LongOperationInput::Guard(this);
     connectOptionBoxes();
     connectListsTab();
     connectGenerateTab();

@@ -214,3 +214,17 @@ TEST_F(MainWindowTest, SavesAPictureOfEachTab) {
         EXPECT_TRUE(window.grab().save(QStringLiteral(SCREENSHOT_FOLDER "/tab%1.png").arg(tab)));
     }
 }
+
+TEST_F(MainWindowTest, InputWaitsWhileALongOperationRuns) {
+    dialogs.Answer("No");
+    frmMain& window = OpenWindow();
+    QPushButton* addList = window.findChild<QPushButton*>("cmdAddList");
+    window.TabPanel1()->SetValue(1);
+    {
+        const platform::LongOperation generation;
+        QTest::mouseClick(addList, Qt::LeftButton);
+        EXPECT_EQ(window.TabPanel1()->Value(), 1); // the click did not start "Add List"
+    }
+    QTest::mouseClick(addList, Qt::LeftButton);
+    EXPECT_EQ(window.TabPanel1()->Value(), 2);
+}
