@@ -120,13 +120,9 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
     const qint64 id = grid.Row(row).ItemData().toLongLong();
     if (id < 1)
         return;
-    QStringList columns;
-    for (const TopLevelDomain& domain : topLevelDomains)
-        columns << QLatin1String(domain.statusColumn);
-    const auto name =
-        App::instance().SPTSelect(QStringLiteral("SELECT ID, cDomainName, %1 FROM tDomainNames WHERE ID = ?")
-                                      .arg(columns.join(QStringLiteral(", "))),
-                                  {id});
+    const auto name = App::instance().SPTSelect(
+        QStringLiteral("SELECT ID, cDomainName, %1 FROM tDomainNames WHERE ID = ?").arg(StatusColumnList()),
+        {id});
     if (!name)
         return;
     if (name->RecordCount() > 0) {

@@ -33,13 +33,10 @@ void DomainNameEngine::CopyDomainNames() {
     if (!options.lOK2Copy)
         return;
 
-    QStringList columns;
-    for (const TopLevelDomain& domain : topLevelDomains)
-        columns << QLatin1String(domain.statusColumn);
     const auto names = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cDomainName, cDomainNameWithSpaces, %1 FROM tDomainNames "
                        "WHERE DomainListID = ? AND lSelected = 1 ORDER BY cDomainName")
-            .arg(columns.join(QStringLiteral(", "))),
+            .arg(StatusColumnList()),
         {window_.DomainListID()});
     if (!names)
         return;

@@ -14,6 +14,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+const SortSettings registrationSort{QStringLiteral("RegisterDomains.Order"),
+                                    QStringLiteral("RegisterDomains.Direction"),
+                                    {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
+
+} // namespace
+
 void DomainNameEngine::CheckSelectedAddToRegister(const QString& name) {
     App& app = App::instance();
     const QString lower = name.toLower();
@@ -71,10 +79,7 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
 
 void DomainNameEngine::LoadRegisterDomains() {
     App& app = App::instance();
-    const SortSettings sort{QStringLiteral("RegisterDomains.Order"),
-                            QStringLiteral("RegisterDomains.Direction"),
-                            {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
-    const QString orderBy = sort.OrderBy(QStringLiteral("cDomainName"));
+    const QString orderBy = registrationSort.OrderBy(QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();
     window_.SetRegShowSelectedOnly(false);
     const auto names =
@@ -120,10 +125,7 @@ void DomainNameEngine::RegShowSelected() {
 
 void DomainNameEngine::RegSortOrder(int column) {
     const QString chosen = column == 2 ? QStringLiteral("tAdded") : QStringLiteral("cDomainName");
-    const SortSettings sort{QStringLiteral("RegisterDomains.Order"),
-                            QStringLiteral("RegisterDomains.Direction"),
-                            {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
-    if (sort.Store(chosen, QStringLiteral("cDomainName")))
+    if (registrationSort.Store(chosen, QStringLiteral("cDomainName")))
         LoadRegisterDomains();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <QString>
+#include <QStringList>
 
 // The eight top-level domains in their order: the names grid's columns 2 to 9, the requests to
 // the availability service, "Add All" and the domain check boxes all follow it.
@@ -21,6 +23,14 @@ inline constexpr std::array<TopLevelDomain, 8> topLevelDomains{{
     {".us", "nUsStatus", "US", "nUSStatus"},
     {".mobi", "nMobiStatus", "MOBI", "nMOBIStatus"},
 }};
+
+// "nComStatus, nOrgStatus, ..." for a query's field list, in the order above.
+inline QString StatusColumnList() {
+    QStringList columns;
+    for (const TopLevelDomain& domain : topLevelDomains)
+        columns << QLatin1String(domain.statusColumn);
+    return columns.join(QStringLiteral(", "));
+}
 
 // "Copy Names" follows the declared column order of the table instead: positions in the list
 // above of ".com", ".net", ".org", ".info", ".me", ".biz", ".us", ".mobi".

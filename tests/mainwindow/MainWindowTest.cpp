@@ -3,6 +3,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/LongOperation.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/DialogRecorder.h"
 
@@ -16,11 +17,6 @@
 #include <QTest>
 
 namespace {
-
-void RemoveDatabaseFile() {
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(App::DatabasePath() + suffix);
-}
 
 QStringList Captions(const QMenu* menu) {
     QStringList captions;
