@@ -1,6 +1,7 @@
 #include "platform/AsyncHttpClient.h"
 
 #include "platform/FormEncoding.h"
+#include "platform/NetworkAccess.h"
 
 #include <limits>
 #include <QFile>
@@ -109,9 +110,9 @@ void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file)
     if (method == Method::Post) {
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply_ = manager_.post(request, EncodeForm(fields_));
+        reply_ = SharedNetworkAccess().post(request, EncodeForm(fields_));
     } else {
-        reply_ = manager_.get(request);
+        reply_ = SharedNetworkAccess().get(request);
     }
     connectReply(reply_, requestId_);
     timer_.start(timeout_);

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -110,7 +109,6 @@ private:
         AsyncHttpClient& client;
     };
 
-    QNetworkAccessManager manager_;
     QTimer timer_;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
     FormFields fields_;

@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/FormEncoding.h"
+#include "platform/NetworkAccess.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -12,14 +13,13 @@ namespace platform {
 
 QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     lastStatus_ = 0;
-    QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(static_cast<int>(timeout.count()));
 
-    QNetworkReply* reply = manager.post(request, EncodeForm(fields_));
+    QNetworkReply* reply = SharedNetworkAccess().post(request, EncodeForm(fields_));
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
