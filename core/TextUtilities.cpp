@@ -50,7 +50,7 @@ int App::StringLength(const QString& text, const QString& fontName, int pointSiz
     if (text.isEmpty())
         return 0;
     QFont font(fontName);
-    // Sizes are the original's points at 72 dpi, that is, pixels.
+    // Sizes are points at 72 dpi, that is, pixels.
     if (pointSize > 0)
         font.setPixelSize(pointSize);
     font.setBold(false);

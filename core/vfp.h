@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// String and file utilities in the manner of Visual FoxPro, with an error state that, once
-// set, stays. One object, made by App::Setup. Texts are searched without regard to letter case.
+// String and file utilities (field extraction, substrings, whole-file reads and writes), with
+// an error state that, once set, stays. One object, made by App::Setup. Texts are searched
+// without regard to letter case.
 class vfp {
 public:
     QString StrExtract(const QString& text, const QString& opening, const QString& closing) const;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The application base of the desktop framework: runs the event loop, raises the open event
+// The application base: runs the event loop, raises the open event
 // once the loop has started, and quits with an exit code. Subclasses implement Event_Open.
 class Application {
 public:

@@ -7,13 +7,13 @@ class QTabBar;
 
 namespace platform {
 
-// A tab panel in the manner of the original toolkit: a row of tabs over a framed page area,
-// whose page controls are siblings of the panel placed in their parent's coordinates. Each such
-// control names its page in the dynamic property "page" (1 for the first tab); it shows only
-// while its page is the selected one. Changed is raised, and runs to its end, for every change
-// of the value, whether the user picked a tab or the program set it. A page control that the
-// program hides for its own reasons (dynamic property "ownHidden", set by SetControlVisible)
-// stays hidden whichever page shows.
+// A tab panel: a row of tabs over a framed page area, whose page controls are siblings of the
+// panel placed in their parent's coordinates. Each such control names its page in the dynamic
+// property "page" (1 for the first tab); it shows only while its page is the selected one.
+// Changed is raised, and runs to its end, for every change of the value, whether the user
+// picked a tab or the program set it. A page control that the program hides for its own
+// reasons (dynamic property "ownHidden", set by SetControlVisible) stays hidden whichever page
+// shows.
 class TabPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList tabs READ tabs WRITE setTabs)

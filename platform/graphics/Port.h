@@ -1,7 +1,7 @@
 #pragma once
 
 // A drawing port on a QImage: fore, back and text colour, pen size and position, clip region,
-// origin and font, with erase, paint, frame and line drawing by the classic edge rules (rectangles
+// origin and font, with erase, paint, frame and line drawing by fixed edge rules (rectangles
 // exclude their right and bottom edges; lines include both ends; the pen hangs below and right of
 // its position). Antialiasing is off, so every colour, line and rectangle lands exactly.
 // The port does not own its image; whoever made it keeps the image alive (Picture owns both).
