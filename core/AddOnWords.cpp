@@ -12,6 +12,8 @@ namespace {
 
 constexpr int openingTagLength = 21; // "<selectAllAddonWords>"
 constexpr int maximumRecords = 10000;
+// Room for 10,000 records of a word, a category and two flags, several hundred bytes each.
+constexpr qint64 answerLimit = 4 * 1024 * 1024;
 
 int flag01(const QString& field) {
     return LeadingInteger(field) != 0 ? 1 : 0;
@@ -23,6 +25,7 @@ void App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
     const platform::LongOperation operation;
     platform::HttpClient http;
     http.SetFormData({{QStringLiteral("cAction"), QStringLiteral("selectAllAddonWords")}});
+    http.SetAnswerLimit(answerLimit);
     const QString answer = http.Post(QUrl(cBaseURL), timeout);
 
     const QString rest = answer.mid(openingTagLength);

@@ -42,6 +42,7 @@ bool DomainNameEngine::CheckAListOfDomainNames(int id, const QString& items) {
     for (const QString& item : items.split(u','))
         encoded << QString::fromLatin1(QUrl::toPercentEncoding(item));
     platform::HttpClient& http = window_.NewAvailabilityClient();
+    http.SetAnswerLimit(64 * 1024); // eight domains of one name, each with its flag
     const QString reply =
         http.Post(QUrl(window_.AvailabilityServiceAddress() + encoded.join(u',')), availabilityTimeout_);
     if (reply.isEmpty()) {

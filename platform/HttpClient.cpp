@@ -20,29 +20,39 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     request.setTransferTimeout(static_cast<int>(timeout.count()));
 
     QNetworkReply* reply = SharedNetworkAccess().post(request, EncodeForm(fields_));
+    // The body is taken as it arrives, so that an answer over the limit ends the request at
+    // once instead of being held in memory whole.
+    QByteArray body;
+    bool overLimit = false;
+    auto takeArrived = [&] {
+        body += reply->readAll();
+        if (body.size() > answerLimit_ && !overLimit) {
+            overLimit = true;
+            reply->abort();
+        }
+    };
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, takeArrived);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(timeout);
     if (!reply->isFinished())
         loop.exec();
 
-    QString body;
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError) {
+    bool answered = false;
+    if (reply->isFinished()) {
         lastStatus_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        body = QString::fromUtf8(reply->readAll());
-    } else if (reply->isFinished()) {
-        // An error page still has a body; callers judge the text, not the status.
-        lastStatus_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (lastStatus_ != 0)
-            body = QString::fromUtf8(reply->readAll());
+        if (!overLimit)
+            takeArrived();
+        // An error page is a failed request, whatever its body looks like.
+        answered = !overLimit && reply->error() == QNetworkReply::NoError && lastStatus_ < 400;
     } else {
         reply->abort();
     }
     delete reply;
-    return body;
+    return answered ? QString::fromUtf8(body) : QString();
 }
 
 } // namespace platform

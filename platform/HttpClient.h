@@ -17,16 +17,24 @@ class HttpClient {
 public:
     using FormFields = platform::FormFields;
 
-    void SetFormData(FormFields fields) { fields_ = std::move(fields); }
+    // Larger than any answer of the program's services; each caller sets the limit of its own
+    // protocol.
+    static constexpr qint64 defaultAnswerLimit = 1024 * 1024;
 
-    // The body of the answer as UTF-8 text, or empty text on a time-out or a failed connection.
+    void SetFormData(FormFields fields) { fields_ = std::move(fields); }
+    // The most bytes an answer body may hold. A longer answer is aborted as it arrives.
+    void SetAnswerLimit(qint64 bytes) { answerLimit_ = bytes; }
+
+    // The body of the answer as UTF-8 text, or empty text when the request failed: a time-out,
+    // a failed connection, an error status (400 and above), or an answer over the limit.
     QString Post(const QUrl& url, std::chrono::milliseconds timeout);
 
-    // The status code of the last answer, 0 when none arrived.
+    // The status code of the last answer, 0 when none arrived before the time-out.
     int LastStatus() const { return lastStatus_; }
 
 private:
     FormFields fields_;
+    qint64 answerLimit_ = defaultAnswerLimit;
     int lastStatus_ = 0;
 };
 

@@ -108,9 +108,18 @@ TEST_F(AddOnWordDownloadTest, ReadsAtMostTenThousandRecords) {
 }
 
 TEST_F(AddOnWordDownloadTest, ServiceThatFailsStoresNothingAndSaysNothing) {
-    for (const auto& reply : {HttpStub::Reply::CloseAtOnce(), HttpStub::Reply::NeverAnswer()}) {
+    const QByteArray valid = "<selectAllAddonWords>shoe|Sports|0|1</selectAllAddonWords>";
+    const QByteArray overLimit = "<selectAllAddonWords>shoe|Sports|0|1<br>" + QByteArray(5 << 20, 'x') +
+                                 "|Sports|0|1</selectAllAddonWords>";
+    const std::pair<HttpStub::Reply, std::chrono::milliseconds> failures[] = {
+        {HttpStub::Reply::CloseAtOnce(), 300ms},
+        {HttpStub::Reply::NeverAnswer(), 300ms},
+        {HttpStub::Reply::Text(valid, 500), 5s},
+        {HttpStub::Reply::Text(overLimit), 5s},
+    };
+    for (const auto& [reply, timeout] : failures) {
         stub.SetHandler([reply](const HttpStub::Request&) { return reply; });
-        app->DownloadAddOnWords(300ms);
+        app->DownloadAddOnWords(timeout);
     }
     app->cBaseURL = "http://127.0.0.1:9/Vantrel/Vantreltest.php";
     app->DownloadAddOnWords(2s);

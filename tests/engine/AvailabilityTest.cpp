@@ -101,22 +101,24 @@ TEST_F(AvailabilityTest, DomainOnTheRegistrationListKeepsItsCode) {
 TEST_F(AvailabilityTest, ServiceThatFailsIsReportedAndChangesNothing) {
     ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 3"));
     engine.SetAvailabilityTimeout(300ms);
+    // An error status and an answer over the limit fail even when their text would parse.
     const HttpStub::Reply failures[] = {HttpStub::Reply::CloseAtOnce(), HttpStub::Reply::NeverAnswer(),
-                                        HttpStub::Reply::Text("")};
+                                        HttpStub::Reply::Text(""), HttpStub::Reply::Text("shoes.com=T", 500),
+                                        HttpStub::Reply::Text(QByteArray(70 * 1024, ' ') + "shoes.com=T")};
     for (const auto& failure : failures) {
         stub.SetHandler([failure](const HttpStub::Request&) { return failure; });
         EXPECT_FALSE(engine.CheckAListOfDomainNames(7, "shoes.com"));
     }
     window.availabilityAddress = "http://127.0.0.1:9/cknames.php?list=";
     EXPECT_FALSE(engine.CheckAListOfDomainNames(7, "shoes.com"));
-    EXPECT_EQ(dialogs.Texts(), QStringList(4, "Problem in CheckSelectedDomains1Name"));
+    EXPECT_EQ(dialogs.Texts(), QStringList(6, "Problem in CheckSelectedDomains1Name"));
     EXPECT_EQ(Statuses(), "3-------");
 }
 
-TEST_F(AvailabilityTest, ErrorPageWithoutItemsStoresNothingSilently) {
+TEST_F(AvailabilityTest, ErrorPageIsReportedAsAFailedRequest) {
     stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::Text("<html>busy</html>", 503); });
     EXPECT_FALSE(engine.CheckAListOfDomainNames(7, "shoes.COM"));
-    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_EQ(dialogs.Texts(), QStringList{"Problem in CheckSelectedDomains1Name"});
     EXPECT_EQ(stub.Requests().back().target, "/cknames.php?list=shoes.COM");
 }
 

@@ -21,11 +21,48 @@ TEST(HttpClientTest, PostsUrlEncodedFormFieldsAndReturnsTheBody) {
     EXPECT_EQ(request.FormField("name"), "x=y");
 }
 
-TEST(HttpClientTest, ErrorPageStillGivesItsBody) {
-    HttpStub stub([](const HttpStub::Request&) { return HttpStub::Reply::Text("gone", 404); });
-    platform::HttpClient client;
-    EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 5s), "gone");
-    EXPECT_EQ(client.LastStatus(), 404);
+TEST(HttpClientTest, ErrorStatusIsAFailureWhateverItsBody) {
+    struct Case {
+        int status;
+        QByteArray body;
+    };
+    for (const Case& c : {Case{404, "gone"}, Case{500, "shoes.com=T,shoes.net=T"},
+                          Case{503, "<selectAllAddonWords>a|b|0|1</selectAllAddonWords>"}}) {
+        HttpStub stub([&c](const HttpStub::Request&) { return HttpStub::Reply::Text(c.body, c.status); });
+        platform::HttpClient client;
+        EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 5s), QString()) << c.status;
+        EXPECT_EQ(client.LastStatus(), c.status);
+    }
+}
+
+TEST(HttpClientTest, AnswerOverTheLimitIsAbortedAsItArrives) {
+    struct Case {
+        const char* name;
+        int bodySize;
+        bool announceLength;
+        int pieceSize;
+        int pieceDelayMs;
+        bool answered;
+    };
+    // The last case sends its first piece and then waits far beyond the time-out: only an
+    // abort as the answer arrives ends that request with the status it received.
+    for (const Case& c : {Case{"exactly the limit", 1000, true, 0, 0, true},
+                          Case{"announced, at once", 1001, true, 0, 0, false},
+                          Case{"unannounced, in pieces", 5000, false, 300, 10, false},
+                          Case{"stalls after the limit", 5000, false, 2000, 60000, false}}) {
+        HttpStub stub([&c](const HttpStub::Request&) {
+            HttpStub::Reply reply = HttpStub::Reply::Text(QByteArray(c.bodySize, 'x'));
+            reply.announceLength = c.announceLength;
+            reply.pieceSize = c.pieceSize;
+            reply.pieceDelayMs = c.pieceDelayMs;
+            return reply;
+        });
+        platform::HttpClient client;
+        client.SetAnswerLimit(1000);
+        const QString body = client.Post(QUrl(stub.Url("/")), 20s);
+        EXPECT_EQ(body.size(), c.answered ? c.bodySize : 0) << c.name;
+        EXPECT_EQ(client.LastStatus(), 200) << c.name;
+    }
 }
 
 TEST(HttpClientTest, RedirectIsNotFollowed) {
@@ -54,4 +91,16 @@ TEST(HttpClientTest, FailuresGiveEmptyText) {
     }
     platform::HttpClient refused;
     EXPECT_EQ(refused.Post(QUrl("http://127.0.0.1:9/"), 2s), QString());
+}
+
+TEST(HttpClientTest, RequestsToOneServerShareOneConnection) {
+    HttpStub stub([](const HttpStub::Request& request) { return HttpStub::Reply::Text(request.body); });
+    stub.SetKeepAlive(true);
+    for (int i = 0; i < 3; ++i) {
+        platform::HttpClient client;
+        client.SetFormData({{"n", QString::number(i)}});
+        EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 5s), QStringLiteral("n=%1").arg(i));
+    }
+    EXPECT_EQ(stub.Requests().size(), 3u);
+    EXPECT_EQ(stub.ConnectionCount(), 1);
 }

@@ -67,6 +67,7 @@ QString HttpStub::Url(const QString& path) const {
 void HttpStub::accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
+        ++connectionCount_;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
@@ -110,17 +111,18 @@ void HttpStub::answer(QTcpSocket* socket, const Request& request) {
     if (reply.behaviour == Reply::Behaviour::NeverAnswer)
         return;
 
-    QByteArray response = "HTTP/1.0 " + QByteArray::number(reply.status) + " Stub\r\n";
+    QByteArray response =
+        (keepAlive_ ? "HTTP/1.1 " : "HTTP/1.0 ") + QByteArray::number(reply.status) + " Stub\r\n";
     for (const auto& [name, value] : reply.headers)
         response += name + ": " + value + "\r\n";
     if (reply.announceLength)
         response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    response += "Connection: close\r\n\r\n";
+    response += keepAlive_ ? "\r\n" : "Connection: close\r\n\r\n";
     if (reply.pieceSize <= 0) {
         response += reply.body;
-        QTimer::singleShot(reply.delayMs, socket, [socket, response] {
+        QTimer::singleShot(reply.delayMs, socket, [this, socket, response] {
             socket->write(response);
-            socket->disconnectFromHost();
+            finishAnswer(socket);
         });
         return;
     }
@@ -137,10 +139,15 @@ void HttpStub::sendPieces(QTcpSocket* socket, QByteArray rest, int pieceSize, in
     socket->flush();
     rest.remove(0, pieceSize);
     if (rest.isEmpty()) {
-        socket->disconnectFromHost();
+        finishAnswer(socket);
         return;
     }
     QTimer::singleShot(delayMs, socket, [this, socket, rest, pieceSize, delayMs] {
         sendPieces(socket, rest, pieceSize, delayMs);
     });
+}
+
+void HttpStub::finishAnswer(QTcpSocket* socket) {
+    if (!keepAlive_)
+        socket->disconnectFromHost();
 }

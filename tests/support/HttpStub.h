@@ -50,6 +50,10 @@ public:
     ~HttpStub() override;
 
     void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    // Answers as an HTTP/1.1 server that keeps each connection open for the next request.
+    void SetKeepAlive(bool keepAlive) { keepAlive_ = keepAlive; }
+    // The connections accepted so far.
+    int ConnectionCount() const { return connectionCount_; }
     // "http://127.0.0.1:PORT" followed by the path.
     QString Url(const QString& path = QString()) const;
     const std::vector<Request>& Requests() const { return requests_; }
@@ -59,9 +63,12 @@ private:
     void readFrom(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
     void sendPieces(QTcpSocket* socket, QByteArray rest, int pieceSize, int delayMs);
+    void finishAnswer(QTcpSocket* socket);
 
     QTcpServer server_;
     Handler handler_;
     std::vector<Request> requests_;
     QMap<QTcpSocket*, QByteArray> pending_;
+    bool keepAlive_ = false;
+    int connectionCount_ = 0;
 };
