@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTextStream>
 #include <QThread>
 
@@ -20,6 +21,9 @@ App::App() : cBaseURL(ServiceAddresses::AddOnWordService()) {
 }
 
 App::~App() {
+    // The data folder stays held until the database is closed.
+    oDB.reset();
+    dataFolderLock_.reset();
     if (theApp == this)
         theApp = nullptr;
 }
@@ -55,6 +59,10 @@ void App::Sleep(int milliseconds) {
 
 QString App::DatabasePath() {
     return QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.rsd"));
+}
+
+QString App::DataFolderLockPath() {
+    return DatabasePath() + QStringLiteral(".lock");
 }
 
 void App::LoadBrandingFile() {

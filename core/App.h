@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 class ctUtils;
+class QLockFile;
 class vfp;
 
 // The application object: exists once per run, from start-up to the end. It owns the database
@@ -53,6 +54,8 @@ public:
 
     // The path of the database file: "Vantrel.rsd" directly in the application-data folder.
     static QString DatabasePath();
+    // The lock file beside the database that a running copy of the program holds.
+    static QString DataFolderLockPath();
     // Reads the optional branding file "Vantrel.branding" of the application-data folder, one
     // branding line per text line.
     void LoadBrandingFile();
@@ -65,13 +68,16 @@ protected:
     bool InsertAddOnPair(const QString& record);
 
 private:
+    bool lockDataFolder();
+    bool holdsNoTables();
     void CreateDatabaseFile();
     void DBUpdate();
     bool DBUpdate2(int fromVersion);
     bool upgradeToVersion2();
     bool upgradeToVersion3();
     void addIndexes();
-    void failCreation(const QString& message);
+    void failCreation(const QString& message, const QString& buildPath);
 
+    std::unique_ptr<QLockFile> dataFolderLock_;
     std::function<void()> mainWindowFactory_;
 };

@@ -4,20 +4,60 @@
 #include "core/DatabaseSchema.h"
 #include "core/LeadingNumber.h"
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 
+#include <filesystem>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRandomGenerator>
 
 namespace {
 
-void removeDatabaseFiles(const QString& path) {
-    for (const QString& suffix :
-         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+const QString sideFileSuffixes[] = {QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                    QStringLiteral("-journal")};
+
+// Whether SQLite keeps pages for the file in a log beside it, which it would apply to any file
+// that later takes the name.
+bool hasLogBeside(const QString& path) {
+    return QFile::exists(path + QStringLiteral("-wal")) || QFile::exists(path + QStringLiteral("-journal"));
+}
+
+// A name beside the database under which no file, and no side file, lies yet.
+QString unusedBuildPath(const QString& path) {
+    for (;;) {
+        const QString candidate = path + QStringLiteral(".new-%1").arg(QRandomGenerator::global()->generate(),
+                                                                       8, 16, QLatin1Char('0'));
+        bool used = QFile::exists(candidate);
+        for (const QString& suffix : sideFileSuffixes)
+            used = used || QFile::exists(candidate + suffix);
+        if (!used)
+            return candidate;
+    }
+}
+
+// Removes a file that this run made, with its side files.
+void removeBuild(const QString& path) {
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    for (const QString& suffix : sideFileSuffixes)
         QFile::remove(path + suffix);
+}
+
+// Puts the file in the place of the target in one step, replacing a target that is there.
+bool replaceFile(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                            error);
+    return !error;
 }
 
 } // namespace
 
 void App::OpenDatabase() {
+    if (!lockDataFolder())
+        return;
     oDB = std::make_unique<Database>();
     oDB->SetFile(DatabasePath());
     if (QFile::exists(oDB->File())) {
@@ -26,13 +66,37 @@ void App::OpenDatabase() {
             Quit(1);
             return;
         }
-    } else {
+    }
+    // A file without any table holds nothing of the user's: it is what a first start leaves
+    // that ended before its database was complete, and it is built afresh.
+    if (!oDB->IsConnected() || holdsNoTables()) {
         CreateDatabaseFile();
         if (QuitRequested())
             return;
     }
     DBUpdate();
     addIndexes();
+}
+
+// Held until the App ends, so that a second copy of the program on the same folder cannot mix
+// its changes into this one's. A lock left by a process that has ended is taken over.
+bool App::lockDataFolder() {
+    dataFolderLock_ = std::make_unique<QLockFile>(DataFolderLockPath());
+    dataFolderLock_->setStaleLockTime(0); // held for the whole run, however long
+    if (dataFolderLock_->tryLock(0) || dataFolderLock_->error() != QLockFile::LockFailedError)
+        return true; // a folder that cannot hold the lock cannot hold the database: opening it reports that
+    platform::Alert(
+        QStringLiteral("Vantrel is already running with this data folder:\n%1\n\nQuit it before you start "
+                       "the program again.")
+            .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder())));
+    Quit(1);
+    return false;
+}
+
+bool App::holdsNoTables() {
+    const auto tables =
+        oDB->Select(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"));
+    return tables.status.ok() && tables.records && tables.records->Integer(1) == 0;
 }
 
 // Indexes that the schema does not declare but the program's look-ups need: the test whether a
@@ -42,32 +106,60 @@ void App::addIndexes() {
                                 "ON tDomainNames (DomainListID, TRIM(cDomainName))"));
 }
 
-// A new file is made whole or not at all: the schema and the seed rows go in one transaction,
-// and when either fails the file is removed again, so that the next start creates it afresh
-// instead of opening a half-made database.
+// A new file is built under a name of its own beside the database and takes the database's
+// name only once its schema and seed rows are committed, so that a failure or a kill at any
+// point leaves no half-made database behind. A file without tables in that place is replaced.
 void App::CreateDatabaseFile() {
+    const QString path = oDB->File();
+    oDB->Close();
+    const QString creationError =
+        QStringLiteral("Database Error\n\nThere was an error when creating the database.");
+    if (hasLogBeside(path)) {
+        failCreation(creationError, QString());
+        return;
+    }
+    const QString buildPath = unusedBuildPath(path);
+    oDB->SetFile(buildPath);
     if (!oDB->CreateFile().ok()) {
-        failCreation(QStringLiteral("Database Error\n\nThere was an error when creating the database."));
+        failCreation(creationError, buildPath);
         return;
     }
     oDB->BeginTransaction();
     const SqlStatus schema = oDB->Execute(DatabaseSchema::SchemaBatch());
     if (!schema.ok()) {
-        failCreation(QStringLiteral("Something wrong: %1 %2").arg(schema.code).arg(schema.message));
+        failCreation(QStringLiteral("Something wrong: %1 %2").arg(schema.code).arg(schema.message),
+                     buildPath);
         return;
     }
     if (!oDB->Execute(DatabaseSchema::SeedBatch()).ok()) {
-        failCreation(QStringLiteral("ERROR IN CreateDatabaseFile: Could not insert AddOnWords"));
+        failCreation(QStringLiteral("ERROR IN CreateDatabaseFile: Could not insert AddOnWords"), buildPath);
         return;
     }
-    if (const SqlStatus committed = oDB->Commit(); !committed.ok())
-        failCreation(QStringLiteral("Something wrong: %1 %2").arg(committed.code).arg(committed.message));
+    if (const SqlStatus committed = oDB->Commit(); !committed.ok()) {
+        failCreation(QStringLiteral("Something wrong: %1 %2").arg(committed.code).arg(committed.message),
+                     buildPath);
+        return;
+    }
+    // Closing the last connection moves the log into the file and removes it, so the file
+    // alone holds the whole database when it is moved.
+    oDB->Close();
+    if (hasLogBeside(buildPath) || !replaceFile(buildPath, path)) {
+        failCreation(creationError, buildPath);
+        return;
+    }
+    QFile::remove(buildPath + QStringLiteral("-shm")); // an index of the log, should SQLite keep one
+    oDB->SetFile(path);
+    if (!oDB->Connect(10).ok())
+        failCreation(creationError, QString());
 }
 
-void App::failCreation(const QString& message) {
+// Only the file that this run was building is removed; the database's own name is never
+// touched here.
+void App::failCreation(const QString& message, const QString& buildPath) {
     oDB->Rollback();
     oDB->Close();
-    removeDatabaseFiles(oDB->File());
+    removeBuild(buildPath);
+    oDB->SetFile(DatabasePath());
     platform::Alert(message);
     Quit(1);
 }

@@ -3,8 +3,10 @@
 
 #include "core/DatabaseSchema.h"
 
+#include <functional>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -192,17 +194,49 @@ TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(DatabaseFileTest, FailedSchemaBatchRemovesTheHalfMadeFile) {
-    // A folder in the place of the write-ahead log makes the first write fail after the file
-    // itself was created.
+TEST_F(DatabaseFileTest, FileWithoutTablesIsBuiltAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"zero bytes", [] { QFile(App::DatabasePath()).open(QIODevice::WriteOnly); }},
+        {"a database with no tables",
+         [] {
+             Database db;
+             db.SetFile(App::DatabasePath());
+             ASSERT_TRUE(db.CreateFile().ok());
+             ASSERT_TRUE(db.Execute("CREATE TABLE tHalfMade (x); DROP TABLE tHalfMade").ok());
+         }},
+    };
+    // What an earlier start left while it was building a file is not touched.
+    const QString leftover = App::DatabasePath() + ".new-0000beef";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        RemoveDatabaseFile();
+        c.make();
+        QFile(leftover).open(QIODevice::WriteOnly);
+        dialogs.Clear();
+        Restart();
+        EXPECT_FALSE(app->QuitRequested());
+        EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
+        ExpectVersion3Schema();
+        EXPECT_EQ(Count("tAddOnWords"), 19);
+        EXPECT_EQ(QDir(QFileInfo(App::DatabasePath()).path()).entryList({"Vantrel.rsd.new-*"}),
+                  QStringList{QFileInfo(leftover).fileName()});
+        QFile::remove(leftover);
+    }
+}
+
+TEST_F(DatabaseFileTest, LogWithoutItsFileIsNotBuiltOver) {
+    // SQLite would apply a log left beside a missing file to the new file that takes its name.
     ASSERT_TRUE(QDir().mkpath(App::DatabasePath() + "-wal"));
     Open();
     QDir().rmdir(App::DatabasePath() + "-wal");
 
     EXPECT_TRUE(app->QuitRequested());
-    ASSERT_EQ(dialogs.Requests().size(), 1u);
-    const QString message = dialogs.Texts()[0];
-    EXPECT_TRUE(message.startsWith("Something wrong: ") || message.startsWith("Database Error"))
-        << message.toStdString();
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{"Database Error\n\nThere was an error when creating the database."});
     EXPECT_FALSE(QFile::exists(App::DatabasePath()));
 }
