@@ -104,3 +104,30 @@ TEST(HttpClientTest, RequestsToOneServerShareOneConnection) {
     EXPECT_EQ(stub.Requests().size(), 3u);
     EXPECT_EQ(stub.ConnectionCount(), 1);
 }
+
+TEST(HttpClientTest, KeptConnectionGivesTheSameResults) {
+    struct Case {
+        const char* name;
+        HttpStub::Reply reply;
+        std::chrono::milliseconds timeout;
+        QString body;
+        int status;
+    };
+    const Case cases[] = {
+        {"redirect", HttpStub::Reply::Redirect("/elsewhere"), 5s, "", 302},
+        {"error status", HttpStub::Reply::Text("shoes.com=T", 500), 5s, "", 500},
+        {"time-out", HttpStub::Reply::NeverAnswer(), 300ms, "", 0},
+    };
+    HttpStub stub;
+    stub.SetKeepAlive(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stub.SetHandler([&c](const HttpStub::Request&) { return c.reply; });
+        platform::HttpClient client;
+        EXPECT_EQ(client.Post(QUrl(stub.Url("/")), c.timeout), c.body);
+        EXPECT_EQ(client.LastStatus(), c.status);
+        // The next request is answered, on the kept connection or a new one.
+        stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::Text("next"); });
+        EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 5s), "next");
+    }
+}
