@@ -13,6 +13,8 @@
 namespace platform::graphics {
 namespace {
 
+constexpr int kPressedShade = 48; // alpha of the black laid over a pressed header section
+
 QStyle* ApplicationStyle() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
 }
@@ -78,6 +80,14 @@ void DrawListHeader(QStyle& style, QPainter& painter, const Rect& rect, const Bu
     else if (info.adornment & kAdornmentRightNeighbourSelected)
         option.selectedPosition = QStyleOptionHeader::NextIsSelected;
     style.drawControl(QStyle::CE_HeaderSection, &option, &painter);
+    // Some styles draw a sunken section exactly like a raised one; a darker shade over what the
+    // style drew shows the press in every style.
+    if (info.state == kStatePressed) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(rect.ToQRect(), QColor(0, 0, 0, kPressedShade));
+        painter.restore();
+    }
     if (option.sortIndicator != QStyleOptionHeader::None) {
         QStyleOptionHeader arrow = option;
         arrow.rect = style.subElementRect(QStyle::SE_HeaderArrow, &option);
