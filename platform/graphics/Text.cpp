@@ -12,6 +12,7 @@ namespace platform::graphics {
 namespace {
 
 const QChar kEllipsis(0x2026);
+constexpr qsizetype kShortText = 256; // texts up to this length are measured whole, and kept
 
 bool IsLineBreak(QChar c) {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
@@ -67,7 +68,8 @@ QStringList BreakLines(const QFont& font, const QString& text, int width, bool w
         }
         if (broken)
             continue;
-        lines << text.mid(lineStart, i - lineStart).trimmed();
+        const QString line = text.mid(lineStart, i - lineStart);
+        lines << (wrap ? line.trimmed() : line);
         if (i >= length) {
             pos = length + 1;
             break;
@@ -82,7 +84,7 @@ QStringList BreakLines(const QFont& font, const QString& text, int width, bool w
 
 // A line that has more text after it, ending in an ellipsis within width.
 QString WithEllipsis(const QFont& font, const QString& line, int width) {
-    return QFontMetrics(font).elidedText(line + kEllipsis, Qt::ElideRight, width);
+    return TextCache::Instance().Elided(font, line + kEllipsis, width);
 }
 
 // How many whole lines fit in a box: a line needs its ascent and descent; the first line is
@@ -129,7 +131,7 @@ QString TruncateEnd(const QFont& font, const QString& text, int width) {
     const QString start = end < text.size() ? text.left(end) : text;
     if (end >= text.size() && TextWidth(font, text) <= width)
         return text;
-    return metrics.elidedText(start + kEllipsis, Qt::ElideRight, std::max(width, 0));
+    return TextCache::Instance().Elided(font, start + kEllipsis, std::max(width, 0));
 }
 
 std::vector<TextLine> LayoutTextBox(const QFont& font, const QString& text, const Rect& box,
@@ -140,7 +142,13 @@ std::vector<TextLine> LayoutTextBox(const QFont& font, const QString& text, cons
     const QFontMetrics metrics(font);
     const int width = std::max(box.Width(), 1);
     bool more = false;
-    QStringList lines = BreakLines(font, text, width, wrap, WholeLines(metrics, box), &more);
+    QStringList lines;
+    // A short text on one line that fits is the usual case: its width is kept between paints.
+    if (text.size() <= kShortText && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+        (!wrap || TextWidth(font, text) <= width))
+        lines << (wrap ? text.trimmed() : text);
+    else
+        lines = BreakLines(font, text, width, wrap, WholeLines(metrics, box), &more);
     if (more && wrap)
         lines.back() = WithEllipsis(font, lines.back(), width);
     int baseline = box.top + metrics.ascent();
