@@ -298,7 +298,7 @@ TEST(StyleGlyphCacheTest, KeepsLooksApartAndReusesTheSameLook) {
 // A pressed header button looks pressed in every style, whether or not its column is the sort
 // column: its pixels differ from the released button's.
 TEST(StyleHeaderTest, APressedSectionDiffersFromAReleasedOneInEveryStyle) {
-    const QString original = QApplication::style()->name();
+    const QString startingStyle = QApplication::style()->name();
     for (const QString& name : QStyleFactory::keys()) {
         QApplication::setStyle(name);
         for (const int value : {kValueOff, kValueOn}) {
@@ -314,7 +314,7 @@ TEST(StyleHeaderTest, APressedSectionDiffersFromAReleasedOneInEveryStyle) {
                 << name.toStdString() << " value " << value;
         }
     }
-    QApplication::setStyle(original);
+    QApplication::setStyle(startingStyle);
 }
 
 TEST(StyleFocusRingTest, HugsTheRegionAndSkipsTheCutOutCorner) {
