@@ -5,6 +5,9 @@
 #include "gridplugin/HostApi.h"
 #include "gridplugin/PluginGlobals.h"
 #include "gridplugin/RowHandleData.h"
+#include "gridplugin/TableControlData.h"
+
+#include "platform/graphics/CurrentPort.h"
 
 #include <algorithm>
 
@@ -93,7 +96,11 @@ void CMatrix::RaiseRequestRowData(int32_t n, const Ref<CRow>& row) {
         row->AddReference();
         rowHandleData->row = row.get();
     }
-    RaiseEvent<int32_t, REALobject>(owner, kRequestRowData, n, RowHandle);
+    {
+        // The handler may draw elsewhere; the port of the caller's drawing stays current.
+        const platform::graphics::ScopedCurrentPort keepPort;
+        RaiseEvent<int32_t, REALobject>(owner, kRequestRowData, n, RowHandle);
+    }
     if (rowHandleData) {
         if (rowHandleData->row)
             rowHandleData->row->RemoveReference();
@@ -241,10 +248,9 @@ void CMatrix::InvalidateRow(int32_t n) {
         PreviousCache->RemoveItem(n - 1);
 }
 
-void CMatrix::MakeRowStatic(int32_t n) {
-    if (n < 1 || n > rowCount || StaticCache->Exists(n - 1))
+void CMatrix::PinRow(int32_t n, const Ref<CRow>& row) {
+    if (!CanPin(n) || !row)
         return;
-    Ref<CRow> row = MatrixRequestData(n);
     StaticCache->AddValue(Ref<CRow>(row), n - 1);
     CurrentCache->RemoveItem(n - 1);
 }
@@ -263,6 +269,19 @@ std::vector<int32_t> CMatrix::StaticRows() const {
     std::vector<int32_t> rows;
     StaticCache->SetKeyValues(rows);
     return rows;
+}
+
+Ref<CRow> FetchRow(TableControlData* data, int32_t n) {
+    CMatrix* matrix = data->Matrix;
+    if (!matrix)
+        return {};
+    matrix->AddMatrixReference();
+    Ref<CRow> row = matrix->MatrixRequestData(n);
+    const bool kept = data->Matrix == matrix;
+    matrix->RemoveMatrixReference();
+    if (!kept)
+        row.Reset();
+    return row;
 }
 
 } // namespace grid

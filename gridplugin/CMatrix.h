@@ -46,7 +46,9 @@ public:
     CCell* RecreatedCell(CRow& row, int32_t c, int32_t factoryId);
 
     void InvalidateRow(int32_t n);
-    void MakeRowStatic(int32_t n);
+    // Whether row n may be pinned: in range and not pinned yet.
+    bool CanPin(int32_t n) const { return n >= 1 && n <= rowCount && !StaticCache->Exists(n - 1); }
+    void PinRow(int32_t n, const Ref<CRow>& row);
     void MakeRowDynamic(int32_t n);
     bool RowIsStatic(int32_t n) const { return n >= 1 && StaticCache->Exists(n - 1); }
     std::vector<int32_t> StaticRows() const;
@@ -79,5 +81,10 @@ private:
     int32_t passDepth = 0;
     std::vector<Filling> filling_; // rows whose RequestRowData is running
 };
+
+// Fetches row n (from 1) of the grid's store for a member of the grid. A RequestRowData handler
+// may close or reopen the grid, so the store is held across the fetch; the row is answered only
+// when the grid still has that store afterwards, and the caller may then go on using it.
+Ref<CRow> FetchRow(TableControlData* data, int32_t n);
 
 } // namespace grid

@@ -14,8 +14,7 @@ namespace gfx = platform::graphics;
 
 namespace {
 constexpr int32_t kPageStep = 10;
-constexpr int32_t kThumbTravelAllowance = 40; // the arrows' share of the track, as the bar measures it
-constexpr uint32_t kFirstRepeatDelay = 5;     // ticks before a held arrow or page area repeats
+constexpr uint32_t kFirstRepeatDelay = 5; // ticks before a held arrow or page area repeats
 
 int PressStateOf(int part) {
     switch (part) {
@@ -199,17 +198,16 @@ void CScrollbar::HandleMouseDrag(gfx::Point point) {
     const gfx::Rect& track = TrackInfo.bounds;
     const int32_t trackLength = Horizontal ? track.Width() : track.Height();
     const int32_t thumbLength = Horizontal ? thumb.Width() : thumb.Height();
-    // The travel the original measures leaves room for arrows drawn inside the track; a short
-    // track would make it 0 or negative, so the plain travel is used then, and no travel at all
-    // leaves the value alone.
-    int32_t travel = trackLength - thumbLength - kThumbTravelAllowance;
-    if (travel <= 0)
-        travel = trackLength - thumbLength;
+    // The track excludes the arrows, and the thumb is placed over the track less its own length
+    // by the value within the range, so that measure gives the pointer's move one to one; no
+    // travel at all leaves the value alone.
+    const int32_t travel = trackLength - thumbLength;
     if (travel <= 0)
         return;
     const int32_t k = Horizontal ? point.h : point.v;
-    const double moved = double(k - DragAnchor) / travel * (double(GetMax()) - GetMin() + 1);
-    const double wanted = std::trunc(DragStartValue + moved);
+    const double moved = double(k - DragAnchor) / travel * (double(GetMax()) - GetMin());
+    // The nearest value keeps the thumb within a pixel of the pointer.
+    const double wanted = std::round(DragStartValue + moved);
     const double low = GetMin();
     const double high = std::max(GetMax(), GetMin());
     const int32_t clamped = static_cast<int32_t>(std::clamp(wanted, low, high));

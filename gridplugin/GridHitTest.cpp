@@ -49,10 +49,14 @@ template <typename Visit> bool WalkColumns(const TableControlData* data, Visit v
     return false;
 }
 
-int32_t SpanOf(CMatrix& matrix, int32_t column, int32_t row) {
-    Ref<CRow> data = matrix.MatrixRequestData(row);
-    const CCell* cell = data ? matrix.CellOf(*data, column - 1) : nullptr;
-    return cell ? cell->columnSpan : 1;
+constexpr int32_t kStoreGone = -1;
+
+// The column span of a cell; kStoreGone when the owner closed the grid while giving the row.
+int32_t SpanOf(TableControlData* data, int32_t column, int32_t row) {
+    const Ref<CRow> cells = FetchRow(data, row);
+    if (!cells)
+        return kStoreGone;
+    return data->Matrix->CellOf(*cells, column - 1)->columnSpan;
 }
 
 } // namespace
@@ -106,7 +110,7 @@ int32_t CellFromPoint(TableControlData* data, int32_t x, int32_t y, int32_t* col
         *row = matrix.rowCount + 1;
         return kHitCell;
     }
-    while (*column > 1 && SpanOf(matrix, *column, found) == 0)
+    while (*column > 1 && SpanOf(data, *column, found) == 0)
         --*column;
     *row = found;
     return kHitCell;
@@ -156,7 +160,9 @@ bool CellBounds(TableControlData* data, int32_t column, int32_t row, int32_t* le
     }
     if (r < row)
         return true;
-    const int32_t span = SpanOf(matrix, column, row);
+    const int32_t span = SpanOf(data, column, row);
+    if (span == kStoreGone)
+        return false;
     int32_t cellWidth = columnWidth;
     if (span > 1) {
         cellWidth = 0;

@@ -68,10 +68,12 @@ void MoveSelectionRight(TableControlData* data) {
     const int32_t count = matrix.ColumnCount();
     if (model.currentRow > matrix.rowCount || model.selectEntireRow || model.currentColumn >= count)
         return;
-    const Ref<CRow> row = matrix.MatrixRequestData(model.currentRow);
+    const Ref<CRow> row = FetchRow(data, model.currentRow);
+    if (!row)
+        return; // the owner closed the grid while giving the row
     int32_t column = model.currentColumn + 1;
     while (column <= count &&
-           (ColumnWidth(data, column) <= 0 || (row && matrix.CellOf(*row, column - 1)->columnSpan == 0)))
+           (ColumnWidth(data, column) <= 0 || matrix.CellOf(*row, column - 1)->columnSpan == 0))
         ++column;
     if (column > count)
         return;

@@ -18,27 +18,27 @@ CMatrix* MatrixOf(REALcontrolInstance control) {
     return ControlData(control)->Matrix;
 }
 
-// The cell of column x, row y (both from 1), fetching the row; nullptr out of range.
-CCell* CellAt(CMatrix* matrix, RBInteger x, RBInteger y, Ref<CRow>& row) {
-    if (!matrix || x < 1 || y < 1 || y > matrix->rowCount)
+// The cell of column x, row y (both from 1), fetching the row; nullptr out of range or when
+// the owner closed the grid while giving the row.
+CCell* CellAt(TableControlData* data, RBInteger x, RBInteger y, Ref<CRow>& row) {
+    if (!data->Matrix || x < 1 || y < 1 || y > data->Matrix->rowCount)
         return nullptr;
-    row = matrix->MatrixRequestData(y);
-    return matrix->CellOf(*row, x - 1);
+    row = FetchRow(data, y);
+    return row ? data->Matrix->CellOf(*row, x - 1) : nullptr;
 }
 } // namespace
 
 REALobject Grid_Cell(REALcontrolInstance control, RBInteger x, RBInteger y) {
     Ref<CRow> row;
-    return NewCellObject(CellAt(MatrixOf(control), x, y, row));
+    return NewCellObject(CellAt(ControlData(control), x, y, row));
 }
 
 REALobject Grid_Row(REALcontrolInstance control, RBInteger y) {
-    CMatrix* matrix = MatrixOf(control);
-    if (!matrix || y < 1 || y > matrix->rowCount)
+    TableControlData* data = ControlData(control);
+    if (!data->Matrix || y < 1 || y > data->Matrix->rowCount)
         return nullptr;
-    Ref<CRow> row = matrix->MatrixRequestData(y);
-    // The handler of that request may have closed the grid; the row still answers.
-    return NewRowObject(row.get(), matrix == MatrixOf(control) ? matrix : nullptr);
+    const Ref<CRow> row = FetchRow(data, y);
+    return row ? NewRowObject(row.get(), data->Matrix) : nullptr;
 }
 
 REALobject Grid_Column(REALcontrolInstance control, RBInteger x) {
@@ -50,7 +50,7 @@ REALobject Grid_Column(REALcontrolInstance control, RBInteger x) {
 
 REALstring Grid_CellText(REALcontrolInstance control, RBInteger x, RBInteger y) {
     Ref<CRow> row;
-    CCell* cell = CellAt(MatrixOf(control), x, y, row);
+    CCell* cell = CellAt(ControlData(control), x, y, row);
     if (!cell)
         return nullptr;
     host::LockString(cell->text);
@@ -94,7 +94,7 @@ void Grid_CellFromPoint2(REALcontrolInstance control, RBInteger x, RBInteger y, 
     int32_t left = 0, top = 0, width = 0, height = 0;
     CellBounds(data, *cellX, *cellY, &left, &top, &width, &height);
     Ref<CRow> row;
-    const CCell* cell = CellAt(matrix, *cellX, *cellY, row);
+    const CCell* cell = CellAt(data, *cellX, *cellY, row);
     *action = cell && cell->GetEnabled() && cell->HitTest(x - left, y - top, width, height);
 }
 
@@ -136,8 +136,11 @@ REALobject Grid_GetHeaderDefaultStyle(REALcontrolInstance control) {
 }
 
 void Grid_MakeRowStatic(REALcontrolInstance control, RBInteger row) {
-    if (CMatrix* matrix = MatrixOf(control))
-        matrix->MakeRowStatic(row);
+    TableControlData* data = ControlData(control);
+    if (!data->Matrix || !data->Matrix->CanPin(row))
+        return;
+    if (const Ref<CRow> fetched = FetchRow(data, row))
+        data->Matrix->PinRow(row, fetched);
 }
 
 void Grid_MakeRowDynamic(REALcontrolInstance control, RBInteger row) {

@@ -105,10 +105,10 @@ bool SelectByPress(TableControlData* data, int32_t column, int32_t row, int32_t 
 
 RBBoolean PressCell(TableControlData* data, int32_t column, int32_t row, int32_t modifiers, bool contextual,
                     int32_t lx, int32_t ly) {
-    CMatrix& matrix = *data->Matrix;
-    const Ref<CRow> cells = matrix.MatrixRequestData(row);
-    if (!cells || data->Matrix != &matrix)
+    const Ref<CRow> cells = FetchRow(data, row);
+    if (!cells)
         return false; // the owner closed the grid while giving the row
+    CMatrix& matrix = *data->Matrix;
     const Ref<CCell> cell = Ref<CCell>::Share(matrix.CellOf(*cells, column - 1));
     int32_t left = 0, top = 0, width = 0, height = 0;
     CellBounds(data, column, row, &left, &top, &width, &height);

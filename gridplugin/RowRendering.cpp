@@ -44,8 +44,11 @@ int32_t SpanWidth(const CMatrix& matrix, int32_t c, int32_t span) {
     return width;
 }
 
-void DrawEmptyRowCell(const Pass& pass, int32_t c, int32_t screenIndex, gfx::Rect& rect, int32_t& w) {
-    rect.bottom = pass.matrix.defaultRowHeight - pass.hg;
+// An empty piece: a row slot below the last row, or the filler right of the last column, which
+// takes the height of its row.
+void DrawEmptyRowCell(const Pass& pass, int32_t c, int32_t screenIndex, int32_t height, gfx::Rect& rect,
+                      int32_t& w) {
+    rect.bottom = height - pass.hg;
     w = c <= pass.matrix.ColumnCount() ? pass.matrix.ColumnAt(c - 1)->width - pass.vg
                                        : pass.data->DataWidth - rect.left;
     rect.right = rect.left + w;
@@ -63,7 +66,7 @@ int32_t DrawRowCell(const Pass& pass, int32_t c, int32_t screenIndex, CRow* row,
     int32_t advance = 1;
     RGBColor line = pass.dc.OutOfBoundsGridLineRGB;
     if (c > matrix.ColumnCount() || !row) {
-        DrawEmptyRowCell(pass, c, screenIndex, rect, w);
+        DrawEmptyRowCell(pass, c, screenIndex, row ? row->height : matrix.defaultRowHeight, rect, w);
     } else {
         const CColumn* column = matrix.ColumnAt(c - 1);
         CCell* cell = matrix.CellOf(*row, c - 1);
@@ -151,20 +154,20 @@ void DrawRowPieces(const Pass& pass, int32_t screenIndex, int32_t y, CRow* row) 
     int32_t c = frozen > 0 ? 1 : firstScrolled;
     bool frozenDone = frozen <= 0;
     const bool rowSelected = row && data->SelectionModel->RowIsSelected(screenIndex + data->VScrollValue - 1);
-    int32_t x = 0, h = 0;
+    int32_t x = 0;
     while (x < data->DataWidth) {
         const bool selected = rowSelected && data->SelectionModel->ColumnIsSelected(c);
         gfx::Rect rect;
         int32_t w = 0;
         c += DrawRowCell(pass, c, screenIndex, row, x, selected, rowSelected, rect, w);
-        h = rect.bottom;
         if (!frozenDone && c > frozen) {
             frozenDone = true;
             c = frozen >= firstScrolled ? frozen + 1 : firstScrolled;
         }
         x += w;
     }
-    CopyRow(pass, y, h);
+    // Every piece, the filler too, is as high as its row, and so is the copy.
+    CopyRow(pass, y, row ? row->height : pass.matrix.defaultRowHeight);
 }
 
 } // namespace

@@ -130,15 +130,18 @@ void AdjustScrollBar(TableControlData* data) {
         vertical.SetMax(rows, data->VisibleRowCount);
     else
         vertical.SetMax(1, 1);
+    // A shrunk range clamps the bar's value; the view follows it, so that the rows shown, the
+    // thumb and the next step agree.
+    if (vertical.GetValue() != data->VScrollValue)
+        VScrollbar_ValueChanged(data, vertical.GetValue());
 
     CScrollbar& horizontal = *data->HorizontalBar;
     const int32_t range = CalculateHorizontalScrollRange(data);
     if (horizontal.GetMax() != range + 1) {
-        if (range == 0 && horizontal.GetValue() > 1) {
-            horizontal.SetValue(1);
-            HScrollMoved(data);
-        }
+        const int32_t before = horizontal.GetValue();
         horizontal.SetMax(range + 1, range + 1);
+        if (horizontal.GetValue() != before)
+            HScrollMoved(data);
     }
     EndDraw(data);
 }

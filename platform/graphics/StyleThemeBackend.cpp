@@ -13,6 +13,8 @@
 namespace platform::graphics {
 namespace {
 
+constexpr int kPressedShade = 48; // alpha of the black laid over a pressed header section
+
 QStyle* ApplicationStyle() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
 }
@@ -48,12 +50,10 @@ void PaintGlyph(Port& port, const Rect& area, const std::function<void(QPainter&
         DrawPicture(port, RenderGlyph(area, paint), {area.left, area.top});
 }
 
-QString GlyphKey(const char* kind, const Rect& area, std::initializer_list<int> values) {
-    QString key = QString::fromLatin1(kind) + QLatin1Char(' ') + QString::number(area.Width()) +
-                  QLatin1Char('x') + QString::number(area.Height());
-    for (int value : values)
-        key += QLatin1Char(' ') + QString::number(value);
-    return key;
+enum GlyphKind { kButtonGlyph, kPopupGlyph, kArrowGlyph };
+
+StyleThemeBackend::GlyphKey KeyOf(GlyphKind kind, const Rect& area, std::array<int, 4> values) {
+    return {kind, area.Width(), area.Height(), values};
 }
 
 void InitOption(QStyleOption& option, const Rect& rect, QStyle::State state) {
@@ -78,6 +78,14 @@ void DrawListHeader(QStyle& style, QPainter& painter, const Rect& rect, const Bu
     else if (info.adornment & kAdornmentRightNeighbourSelected)
         option.selectedPosition = QStyleOptionHeader::NextIsSelected;
     style.drawControl(QStyle::CE_HeaderSection, &option, &painter);
+    // Some styles draw a sunken section exactly like a raised one; a darker shade over what the
+    // style drew shows the press in every style.
+    if (info.state == kStatePressed) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(rect.ToQRect(), QColor(0, 0, 0, kPressedShade));
+        painter.restore();
+    }
     if (option.sortIndicator != QStyleOptionHeader::None) {
         QStyleOptionHeader arrow = option;
         arrow.rect = style.subElementRect(QStyle::SE_HeaderArrow, &option);
@@ -162,7 +170,7 @@ void StyleThemeBackend::DrawButton(Port& port, const Rect& rect, ButtonKind kind
     if (!style)
         return;
     const Rect glyph = ButtonGlyphBounds(rect, kind);
-    const QString key = GlyphKey("button", glyph, {int(kind), info.state, info.value, info.adornment});
+    const GlyphKey key = KeyOf(kButtonGlyph, glyph, {int(kind), info.state, info.value, info.adornment});
     DrawCached(port, glyph, key, [&](QPainter& painter) {
         switch (kind) {
         case ButtonKind::ListHeader:
@@ -184,13 +192,15 @@ void StyleThemeBackend::DrawPopupArrow(Port& port, const Rect& rect, ArrowOrient
     QStyle* style = ApplicationStyle();
     if (!style)
         return;
-    DrawCached(port, rect, GlyphKey("popup", rect, {int(orientation), active}), [&](QPainter& painter) {
-        QStyleOption option;
-        InitOption(option, rect, active ? QStyle::State_Enabled | QStyle::State_Active : QStyle::State_None);
-        style->drawPrimitive(orientation == ArrowOrientation::Up ? QStyle::PE_IndicatorArrowUp
-                                                                 : QStyle::PE_IndicatorArrowDown,
-                             &option, &painter);
-    });
+    DrawCached(port, rect, KeyOf(kPopupGlyph, rect, {int(orientation), active, 0, 0}),
+               [&](QPainter& painter) {
+                   QStyleOption option;
+                   InitOption(option, rect,
+                              active ? QStyle::State_Enabled | QStyle::State_Active : QStyle::State_None);
+                   style->drawPrimitive(orientation == ArrowOrientation::Up ? QStyle::PE_IndicatorArrowUp
+                                                                            : QStyle::PE_IndicatorArrowDown,
+                                        &option, &painter);
+               });
 }
 
 void StyleThemeBackend::DrawTrack(Port& port, const TrackDrawInfo& track) {
@@ -219,7 +229,7 @@ bool StyleThemeBackend::DrawScrollBarArrows(Port& port, const Rect& bar, int ena
         const Rect arrow = ScrollArrowBounds(bar, horizontal, increasing);
         const bool pressed = pressState & (increasing ? (kPressIncreaseArrow | kPressInnerIncreaseArrow)
                                                       : (kPressDecreaseArrow | kPressInnerDecreaseArrow));
-        DrawCached(port, arrow, GlyphKey("arrow", arrow, {horizontal, increasing, enabled, pressed}),
+        DrawCached(port, arrow, KeyOf(kArrowGlyph, arrow, {horizontal, increasing, enabled, pressed}),
                    [&](QPainter& painter) {
                        DrawScrollArrow(*style, painter, arrow, horizontal, increasing, enabled, pressed);
                    });
@@ -227,7 +237,7 @@ bool StyleThemeBackend::DrawScrollBarArrows(Port& port, const Rect& bar, int ena
     return true;
 }
 
-void StyleThemeBackend::DrawCached(Port& port, const Rect& area, const QString& key,
+void StyleThemeBackend::DrawCached(Port& port, const Rect& area, const GlyphKey& key,
                                    const std::function<void(QPainter&)>& paint) {
     if (!Drawable(port, area))
         return;

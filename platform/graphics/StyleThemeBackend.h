@@ -6,11 +6,10 @@
 #include "platform/graphics/GraphicsExport.h"
 #include "platform/graphics/ThemeBackend.h"
 
+#include <array>
+#include <functional>
 #include <QHash>
 #include <QImage>
-#include <QString>
-
-#include <functional>
 
 namespace platform::graphics {
 
@@ -25,12 +24,25 @@ public:
     void DrawFocusRing(Port& port, const Region& region, bool on) override;
     RgbColor BrushColor(ThemeBrush brush) override;
 
+    // A glyph's kind, size and look: plain numbers, as glyphs are looked up for every cell drawn.
+    struct GlyphKey {
+        int kind = 0;
+        int width = 0;
+        int height = 0;
+        std::array<int, 4> values{};
+        friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+        friend size_t qHash(const GlyphKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.kind, key.width, key.height, key.values[0], key.values[1],
+                              key.values[2], key.values[3]);
+        }
+    };
+
 private:
     // Draws a glyph of area's size through paint once, keeps it under key, and blends it in.
-    void DrawCached(Port& port, const Rect& area, const QString& key,
+    void DrawCached(Port& port, const Rect& area, const GlyphKey& key,
                     const std::function<void(QPainter&)>& paint);
 
-    QHash<QString, QImage> glyphs_;
+    QHash<GlyphKey, QImage> glyphs_;
 };
 
 } // namespace platform::graphics

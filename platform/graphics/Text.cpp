@@ -6,58 +6,94 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform::graphics {
 namespace {
 
-// Splits one paragraph into lines no wider than width (at least one character per line).
-QStringList WrapParagraph(const QFont& font, const QString& paragraph, int width) {
-    QStringList lines;
-    if (TextCache::Instance().Width(font, paragraph) <= width)
-        return {paragraph};
-    const QFontMetrics metrics(font);
-    QString line;
-    int start = 0;
-    const int length = int(paragraph.size());
-    while (start < length) {
-        // Take the next word with the blanks that follow it.
-        int end = start;
-        while (end < length && !paragraph[end].isSpace())
-            ++end;
-        while (end < length && paragraph[end].isSpace())
-            ++end;
-        const QString word = paragraph.mid(start, end - start);
-        start = end;
-        if (metrics.horizontalAdvance((line + word).trimmed()) <= width) {
-            line += word;
-            continue;
-        }
-        if (!line.isEmpty()) {
-            lines << line.trimmed();
-            line.clear();
-        }
-        // A word wider than the box is broken at characters.
-        QString rest = word;
-        while (metrics.horizontalAdvance(rest.trimmed()) > width && rest.trimmed().size() > 1) {
-            qsizetype fit = 1;
-            while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width)
-                ++fit;
-            lines << rest.left(fit);
-            rest = rest.mid(fit);
-        }
-        line = rest;
+const QChar kEllipsis(0x2026);
+constexpr qsizetype kShortText = 256; // texts up to this length are measured whole, and kept
+
+bool IsLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The advance of the character at i (a surrogate pair counts as one); *length gets its length.
+int AdvanceAt(const QFontMetrics& metrics, const QString& text, qsizetype i, qsizetype* length) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        *length = 2;
+        return metrics.horizontalAdvance(text.mid(i, 2));
     }
-    if (!line.trimmed().isEmpty() || lines.isEmpty())
-        lines << line.trimmed();
+    *length = 1;
+    return metrics.horizontalAdvance(text[i]);
+}
+
+// Lines of a text as its line breaks (CR, LF or CR LF) and, when wrap is set, the width give them:
+// broken after the blanks that follow a word, a word wider than the width at characters (at least
+// one character per line). Each character is measured once or twice, and the walk stops after
+// maxLines lines, so the cost follows the part of the text that shows, not its length. *more
+// tells whether text was left over.
+QStringList BreakLines(const QFont& font, const QString& text, int width, bool wrap, int maxLines,
+                       bool* more) {
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    const qsizetype length = text.size();
+    qsizetype pos = 0;
+    while (pos <= length && lines.size() < maxLines) {
+        const qsizetype lineStart = pos;
+        qsizetype breakAt = -1; // start of the word after the last blanks
+        qsizetype i = pos;
+        int used = 0;
+        bool broken = false;
+        while (i < length && !IsLineBreak(text[i])) {
+            qsizetype step = 1;
+            const QChar c = text[i];
+            if (c.isSpace()) {
+                used += metrics.horizontalAdvance(c);
+                ++i;
+                if (i < length && !text[i].isSpace())
+                    breakAt = i;
+                continue;
+            }
+            const int advance = AdvanceAt(metrics, text, i, &step);
+            if (wrap && used + advance > width && i > lineStart) {
+                const qsizetype cut = breakAt > lineStart ? breakAt : i;
+                lines << text.mid(lineStart, cut - lineStart).trimmed();
+                pos = cut;
+                broken = true;
+                break;
+            }
+            used += advance;
+            i += step;
+        }
+        if (broken)
+            continue;
+        const QString line = text.mid(lineStart, i - lineStart);
+        lines << (wrap ? line.trimmed() : line);
+        if (i >= length) {
+            pos = length + 1;
+            break;
+        }
+        // Past the line break, CR LF counting as one.
+        pos = i +
+              ((text[i] == QLatin1Char('\r') && i + 1 < length && text[i + 1] == QLatin1Char('\n')) ? 2 : 1);
+    }
+    *more = pos <= length;
     return lines;
 }
 
-// The text's lines as its line breaks give them (CR, LF or CR LF).
-QStringList Paragraphs(const QString& text) {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return {text};
-    QString unified = text;
-    unified.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return unified.split(QLatin1Char('\n'));
+// A line that has more text after it, ending in an ellipsis within width.
+QString WithEllipsis(const QFont& font, const QString& line, int width) {
+    return TextCache::Instance().Elided(font, line + kEllipsis, width);
+}
+
+// How many whole lines fit in a box: a line needs its ascent and descent; the first line is
+// always laid out, cut by the box when it is too low.
+int WholeLines(const QFontMetrics& metrics, const Rect& box) {
+    const int first = metrics.ascent() + metrics.descent();
+    if (box.Height() < first || metrics.lineSpacing() <= 0)
+        return 1;
+    return 1 + (box.Height() - first) / metrics.lineSpacing();
 }
 
 } // namespace
@@ -84,9 +120,18 @@ int TextWidth(const FontSpec& font, const QString& text) {
 }
 
 QString TruncateEnd(const QFont& font, const QString& text, int width) {
-    if (TextWidth(font, text) <= width)
+    // Only the start that can show is measured: up to the first character past the width.
+    const QFontMetrics metrics(font);
+    qsizetype end = 0;
+    for (int used = 0; end < text.size() && used <= width;) {
+        qsizetype step = 1;
+        used += AdvanceAt(metrics, text, end, &step);
+        end += step;
+    }
+    const QString start = end < text.size() ? text.left(end) : text;
+    if (end >= text.size() && TextWidth(font, text) <= width)
         return text;
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(width, 0));
+    return TextCache::Instance().Elided(font, start + kEllipsis, std::max(width, 0));
 }
 
 std::vector<TextLine> LayoutTextBox(const QFont& font, const QString& text, const Rect& box,
@@ -95,20 +140,26 @@ std::vector<TextLine> LayoutTextBox(const QFont& font, const QString& text, cons
     if (text.isEmpty())
         return layout;
     const QFontMetrics metrics(font);
+    const int width = std::max(box.Width(), 1);
+    bool more = false;
     QStringList lines;
-    for (const QString& paragraph : Paragraphs(text))
-        lines << (wrap ? WrapParagraph(font, paragraph, std::max(box.Width(), 1)) : QStringList{paragraph});
+    // A short text on one line that fits is the usual case: its width is kept between paints.
+    if (text.size() <= kShortText && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+        (!wrap || TextWidth(font, text) <= width))
+        lines << (wrap ? text.trimmed() : text);
+    else
+        lines = BreakLines(font, text, width, wrap, WholeLines(metrics, box), &more);
+    if (more && wrap)
+        lines.back() = WithEllipsis(font, lines.back(), width);
     int baseline = box.top + metrics.ascent();
     for (const QString& line : lines) {
-        if (baseline - metrics.ascent() >= box.bottom)
-            break;
-        const int width = TextWidth(font, line);
+        const int lineWidth = TextWidth(font, line);
         int left = box.left;
         if (justification == Justification::Center)
-            left = box.left + (box.Width() - width) / 2;
+            left = box.left + (box.Width() - lineWidth) / 2;
         else if (justification == Justification::Right)
-            left = box.right - width;
-        layout.push_back({line, left, width, baseline});
+            left = box.right - lineWidth;
+        layout.push_back({line, left, lineWidth, baseline});
         baseline += metrics.lineSpacing();
     }
     return layout;
@@ -117,7 +168,10 @@ std::vector<TextLine> LayoutTextBox(const QFont& font, const QString& text, cons
 void DrawTextBox(Port& port, const QString& text, const Rect& box, Justification justification, bool wrap) {
     if (text.isEmpty() || box.IsEmpty())
         return;
-    const std::vector<TextLine> layout = LayoutTextBox(port.QtFont(), text, box, justification, wrap);
+    // Lines are whole within what shows: the box as far as the port's clip lets it.
+    Rect shown = box;
+    shown.bottom = std::min(box.bottom, std::max(box.top, port.Clip().Bounds().bottom));
+    const std::vector<TextLine> layout = LayoutTextBox(port.QtFont(), text, shown, justification, wrap);
     port.WithPainter([&](QPainter& painter) {
         painter.setClipRect(box.ToQRect(), Qt::IntersectClip);
         painter.setFont(port.QtFont());

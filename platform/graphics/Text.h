@@ -43,12 +43,15 @@ struct TextLine {
 
 // Where the lines of a text box go: the first baseline one ascent below the box's top, one line
 // height apart; wrapped at word boundaries (a word longer than the box at characters) when wrap is
-// set; line breaks in the text always start a new line. Lines wholly below the box are dropped.
+// set; line breaks in the text always start a new line. Only whole lines are laid out (the first
+// one always), and only as many as fit, so the cost follows the box, not the text's length; when
+// wrapped text is left over, the last line ends in an ellipsis.
 VANTREL_GRAPHICS_EXPORT std::vector<TextLine> LayoutTextBox(const QFont& font, const QString& text,
                                                             const Rect& box, Justification justification,
                                                             bool wrap);
 
-// Draws a text box with the port's font and text colour, cut to the box and the port's clip.
+// Draws a text box with the port's font and text colour, cut to the box and the port's clip; the
+// lines are whole within the part of the box the clip shows.
 VANTREL_GRAPHICS_EXPORT void DrawTextBox(Port& port, const QString& text, const Rect& box,
                                          Justification justification, bool wrap);
 

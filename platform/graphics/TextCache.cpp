@@ -34,4 +34,13 @@ const QStaticText& TextCache::Prepared(const QFont& font, const QString& text) {
     return *prepared_.insert(key, prepared);
 }
 
+QString TextCache::Elided(const QFont& font, const QString& text, int width) {
+    const std::pair<Key, int> key{{font, text}, width};
+    if (const auto found = elided_.constFind(key); found != elided_.constEnd())
+        return *found;
+    if (elided_.size() >= kLimit)
+        elided_.clear();
+    return *elided_.insert(key, QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+}
+
 } // namespace platform::graphics

@@ -17,6 +17,8 @@ public:
     int Width(const QFont& font, const QString& text);
     // A text prepared for drawing in font; the reference holds until the next call.
     const QStaticText& Prepared(const QFont& font, const QString& text);
+    // The text cut at its end with an ellipsis to width (unchanged when it fits).
+    QString Elided(const QFont& font, const QString& text, int width);
 
 private:
     using Key = std::pair<QFont, QString>;
@@ -24,6 +26,7 @@ private:
 
     QHash<Key, int> widths_;
     QHash<Key, QStaticText> prepared_;
+    QHash<std::pair<Key, int>, QString> elided_;
 };
 
 } // namespace platform::graphics

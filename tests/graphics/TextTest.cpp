@@ -109,6 +109,57 @@ TEST(TextBoxTest, LinesBelowTheBoxAreDropped) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+// Wrapped text in boxes of a few heights: only whole lines are laid out, the first always, and
+// the last one shown ends in an ellipsis when text is left over.
+struct WholeLinesCase {
+    const char* name;
+    int height; // in lines of text; 0 is a box lower than one line
+    std::size_t lines;
+};
+
+void PrintTo(const WholeLinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WholeLines : public testing::TestWithParam<WholeLinesCase> {};
+
+TEST_P(WholeLines, FitTheBoxAndTheLastEndsInAnEllipsis) {
+    const QFont font = Geneva10();
+    const TextMetrics m = MetricsOf(font);
+    const int height =
+        GetParam().height == 0 ? m.ascent / 2 : (GetParam().height - 1) * m.lineHeight + m.ascent + m.descent;
+    const QString text = "Add-on Word Add-on Word Add-on Word";
+    const Rect box{0, 0, height, TextWidth(font, "Add-on Word") + 2};
+    const auto lines = LayoutTextBox(font, text, box, Justification::Center, true);
+    ASSERT_EQ(lines.size(), GetParam().lines);
+    EXPECT_TRUE(lines.back().text.endsWith(QChar(0x2026))) << lines.back().text.toStdString();
+    EXPECT_LE(lines.back().width, box.Width());
+}
+
+INSTANTIATE_TEST_SUITE_P(TextBox, WholeLines,
+                         testing::Values(WholeLinesCase{"TooLowForOne", 0, 1u}, WholeLinesCase{"One", 1, 1u},
+                                         WholeLinesCase{"Two", 2, 2u}),
+                         [](const testing::TestParamInfo<WholeLinesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(TextBoxTest, AClipLowerThanTheBoxShowsNoHalfLine) {
+    // A cell's box reaches below the cell, which the clip cuts: the second line would show its top.
+    Picture picture(60, 40);
+    FillCanvas(picture);
+    picture.Port().SetFont({"Geneva", 10, kPlain});
+    picture.Port().SetTextColor(RgbColor::FromHostColor(0xC81E14));
+    const TextMetrics m = MetricsOf(picture.Port().QtFont());
+    const int shown = m.lineHeight + m.ascent / 2; // the second line half inside
+    picture.Port().ClipRect({0, 0, shown, 60});
+    DrawTextBox(picture.Port(), "Add-on Word",
+                {0, 0, shown + 5, TextWidth(picture.Port().QtFont(), "Add-on") + 2}, Justification::Center,
+                true);
+    for (int y = m.ascent + m.descent; y < shown; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(PixelAt(picture.Image(), x, y), kCanvas) << x << "," << y;
+}
+
 TEST(TextBoxTest, DrawingStaysInsideTheBoxAndUsesTheTextColour) {
     Picture picture(100, 40);
     FillCanvas(picture);

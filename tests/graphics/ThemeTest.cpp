@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
 #include <functional>
 
 using namespace platform::graphics;
@@ -289,6 +293,28 @@ TEST(StyleGlyphCacheTest, KeepsLooksApartAndReusesTheSameLook) {
     EXPECT_NE(glyph(0), glyph(20));
     EXPECT_NE(glyph(20), glyph(40));
     EXPECT_EQ(glyph(20), glyph(60));
+}
+
+// A pressed header button looks pressed in every style, whether or not its column is the sort
+// column: its pixels differ from the released button's.
+TEST(StyleHeaderTest, APressedSectionDiffersFromAReleasedOneInEveryStyle) {
+    const QString startingStyle = QApplication::style()->name();
+    for (const QString& name : QStyleFactory::keys()) {
+        QApplication::setStyle(name);
+        for (const int value : {kValueOff, kValueOn}) {
+            Picture picture(100, 17);
+            FillCanvas(picture);
+            StyleThemeBackend backend;
+            backend.DrawButton(picture.Port(), {0, -1, 17, 50}, ButtonKind::ListHeader,
+                               {kStateActive, value, 0});
+            backend.DrawButton(picture.Port(), {0, 49, 17, 100}, ButtonKind::ListHeader,
+                               {kStatePressed, value, 0});
+            const QImage& image = picture.Image();
+            EXPECT_NE(image.copy(1, 0, 47, 17), image.copy(51, 0, 47, 17))
+                << name.toStdString() << " value " << value;
+        }
+    }
+    QApplication::setStyle(startingStyle);
 }
 
 TEST(StyleFocusRingTest, HugsTheRegionAndSkipsTheCutOutCorner) {

@@ -2,7 +2,12 @@
 // object gives back when the grid is closed and destroyed.
 #include "tests/plugin/GridTestHost.h"
 
+#include "platform/graphics/CurrentPort.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -106,6 +111,101 @@ TEST_F(Reentrant, ClosingTheGridInsideAHandlerEndsThePass) {
     grid.Paint();
     EXPECT_FALSE(grid.Row(1));
 }
+
+// Every member that may raise RequestRowData, called on row 3 (column 2) of a 300 x 200 grid
+// whose handler closes the grid: none may go on using the freed row store.
+struct ClosingCall {
+    const char* member;
+    std::function<void(REALcontrolInstance)> call;
+};
+
+void PrintTo(const ClosingCall& c, std::ostream* os) {
+    *os << c.member;
+}
+
+class ClosedInsideTheRequest : public testing::TestWithParam<ClosingCall> {};
+
+TEST_P(ClosedInsideTheRequest, TheMemberStopsAndThePortIsRestored) {
+    RecordingGrid grid;
+    grid.State().bounds = {0, 0, 200, 300};
+    grid.SetInteger("Rows", 100);
+    grid.Paint();
+    Bind<void (*)(REALobject, RBInteger, RBInteger)>(
+        "DataGridSelection.Set(column as Integer, row as Integer)")(grid.Selection().get(), 1, 3);
+    Bind<void (*)(REALobject, RBInteger)>("DataGrid.InvalidateRow(rowNumber as Integer)")(grid.control, 3);
+    platform::graphics::Port outer, inner;
+    platform::graphics::SetCurrentPort(&outer);
+    grid.ClearLog();
+    grid.onRequestRowData = [&](int, REALobject) {
+        platform::graphics::SetCurrentPort(&inner);
+        grid.Close();
+    };
+    GetParam().call(grid.control);
+    EXPECT_EQ(grid.RequestedRows(), (std::vector<int>{3})) << GetParam().member;
+    EXPECT_EQ(&platform::graphics::CurrentPort(), &outer) << GetParam().member;
+    EXPECT_FALSE(grid.Row(1)) << GetParam().member;
+    platform::graphics::SetCurrentPort(nullptr);
+}
+
+void Unlock(REALobject object) {
+    plugin::ObjectRef::Adopt(object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ClosedInsideTheRequest,
+    testing::Values(
+        ClosingCall{"Cell",
+                    [](REALcontrolInstance c) {
+                        Unlock(Bind<REALobject (*)(REALobject, RBInteger, RBInteger)>(
+                            "DataGrid.Cell(x as integer, y as integer) as DataGridCell")(c, 2, 3));
+                    }},
+        ClosingCall{"CellText",
+                    [](REALcontrolInstance c) {
+                        gridtest::Text(Bind<REALstring (*)(REALobject, RBInteger, RBInteger)>(
+                            "DataGrid.CellText(x as integer, y as integer) as String")(c, 2, 3));
+                    }},
+        ClosingCall{"Row",
+                    [](REALcontrolInstance c) {
+                        Unlock(Bind<REALobject (*)(REALobject, RBInteger)>(
+                            "DataGrid.Row(y as Integer) as DataGridRow")(c, 3));
+                    }},
+        ClosingCall{"CellFromPoint",
+                    [](REALcontrolInstance c) {
+                        RBInteger x = 0, y = 0;
+                        Bind<void (*)(REALobject, RBInteger, RBInteger, RBInteger*, RBInteger*)>(
+                            "DataGrid.CellFromPoint(x as Integer,y as Integer,ByRef CellX as Integer,ByRef "
+                            "CellY as Integer)")(c, 150, 58, &x, &y);
+                    }},
+        ClosingCall{"CellFromPoint with action",
+                    [](REALcontrolInstance c) {
+                        RBInteger x = 0, y = 0;
+                        RBBoolean action = false;
+                        Bind<void (*)(REALobject, RBInteger, RBInteger, RBInteger*, RBInteger*, RBBoolean*)>(
+                            "DataGrid.CellFromPoint(x as Integer,y as Integer,ByRef cellX as Integer,ByRef "
+                            "cellY as Integer,ByRef action as Boolean)")(c, 150, 58, &x, &y, &action);
+                    }},
+        ClosingCall{
+            "CellBounds",
+            [](REALcontrolInstance c) {
+                RBInteger l = 0, t = 0, w = 0, h = 0;
+                Bind<void (*)(REALobject, RBInteger, RBInteger, RBInteger*, RBInteger*, RBInteger*,
+                              RBInteger*)>(
+                    "DataGrid.CellBounds(x as Integer,y as Integer,ByRef left as Integer,ByRef top as "
+                    "Integer,ByRef width as Integer,ByRef height as Integer)")(c, 2, 3, &l, &t, &w, &h);
+            }},
+        ClosingCall{"MakeRowStatic",
+                    [](REALcontrolInstance c) {
+                        Bind<void (*)(REALobject, RBInteger)>("DataGrid.MakeRowStatic(rowNumber as Integer)")(
+                            c, 3);
+                    }},
+        ClosingCall{
+            "MoveSelectionRight",
+            [](REALcontrolInstance c) { Bind<void (*)(REALobject)>("DataGrid.MoveSelectionRight()")(c); }}),
+    [](const testing::TestParamInfo<ClosingCall>& info) {
+        std::string name = info.param.member;
+        std::erase(name, ' ');
+        return name;
+    });
 
 TEST(ZeroHeightRows, PassesAndRowCountsStillEnd) {
     RecordingGrid grid;

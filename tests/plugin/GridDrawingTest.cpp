@@ -100,6 +100,20 @@ TEST_F(DrawnGrid, AMarkerDrawsItsTriangleFlushWithTheCellsTopRightCorner) {
     EXPECT_EQ(At(image, 59, top + 5), HostedGrid::kOddCell);
 }
 
+// Rows cached at 16 pixels stay 16 high when the default drops to 10; a row that ends in the
+// filler is copied whole, so the slot shows nothing of the row drawn there before.
+TEST_F(DrawnGrid, ARowTallerThanTheDefaultIsCopiedWithItsOwnHeight) {
+    host.Render();
+    host.Set("DefaultRowHeight", 10);
+    host.grid.SetVScrollValue(2); // rows 2 to 11 (cached) move up one slot, drawn at once
+    const QImage image = host.view->BackingImage();
+    for (const int line : {10, 14}) {
+        EXPECT_EQ(At(image, 5, RowTop(1) + line), HostedGrid::kEvenCell) << line;
+        EXPECT_EQ(At(image, 200, RowTop(1) + line), HostedGrid::kEvenBack) << line;
+    }
+    EXPECT_EQ(At(image, 200, RowTop(1) + 15), HostedGrid::kOutOfBoundsLine);
+}
+
 TEST_F(DrawnGrid, RowsAreRequestedOnlyWhenNotCached) {
     host.Render();
     EXPECT_EQ(requested, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));

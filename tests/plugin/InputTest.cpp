@@ -2,9 +2,13 @@
 // called through the grid's callbacks with a scripted clock and pointer.
 #include "tests/plugin/InputGrid.h"
 
+#include "platform/graphics/ThemeGeometry.h"
 #include "platform/plugin/HostInput.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -493,6 +497,92 @@ TEST(ScrollBarPress, APagePressPagesByTenUntilTheThumbReachesThePointer) {
     g.SetTicks(5000);
     g.Click(InputGrid::X(1), InputGrid::Y(1));
     EXPECT_EQ(g.Count("SelectionChanged"), 1) << "the thumb drag ended";
+}
+
+// The vertical or horizontal bar's track as the last render drew it.
+platform::graphics::TrackDrawInfo DrawnTrack(InputGrid& g, bool horizontal) {
+    g.host.theme.Clear();
+    g.host.Render();
+    platform::graphics::TrackDrawInfo found;
+    for (const auto& call : g.host.Calls(platform::graphics::ThemeCall::Kind::Track)) {
+        if (call.track.Horizontal() == horizontal)
+            found = call.track;
+    }
+    return found;
+}
+
+// A range that shrinks under the view: the bar clamps its value, and the view follows it.
+struct RangeShrink {
+    const char* change;
+    bool horizontal;
+    std::function<void(InputGrid&)> before; // brings the view to the end of the old range
+    std::function<void(InputGrid&)> shrink;
+    int expected;
+    int ownReports = 0; // moves the shrinking calls report themselves
+};
+
+void PrintTo(const RangeShrink& c, std::ostream* os) {
+    *os << c.change;
+}
+
+class ShrinkingRange : public testing::TestWithParam<RangeShrink> {};
+
+TEST_P(ShrinkingRange, TheViewFollowsTheClampedBarAndReportsItOnce) {
+    const RangeShrink& c = GetParam();
+    InputGrid g;
+    c.before(g);
+    g.host.Render();
+    g.Clear();
+    c.shrink(g);
+    const int bar = DrawnTrack(g, c.horizontal).value;
+    EXPECT_EQ(bar, c.expected);
+    EXPECT_EQ(c.horizontal ? g.host.grid.Integer("HScrollValue") : g.host.grid.VScrollValue(), c.expected);
+    EXPECT_EQ(g.Count(c.horizontal ? "OnHScoll" : "OnVScoll"), 1 + c.ownReports);
+    g.Clear();
+    g.Wheel(c.horizontal ? -1 : 0, c.horizontal ? 0 : -1);
+    EXPECT_EQ(c.horizontal ? g.host.grid.Integer("HScrollValue") : g.host.grid.VScrollValue(), c.expected - 1)
+        << "one step back moves one row or column";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ShrinkingRange,
+                         testing::Values(RangeShrink{"WindowEnlarged", false,
+                                                     [](InputGrid& g) { g.host.grid.SetVScrollValue(91); },
+                                                     [](InputGrid& g) { g.host.view->resize(300, 400); }, 79},
+                                         RangeShrink{"FewerRowsKeepingThePosition", false,
+                                                     [](InputGrid& g) { g.host.grid.SetVScrollValue(91); },
+                                                     [](InputGrid& g) {
+                                                         g.host.grid.ReQuery(50, true);
+                                                         g.host.grid.SetVScrollValue(
+                                                             91); // the owner puts its old position back
+                                                     },
+                                                     41, 1},
+                                         RangeShrink{"FewerColumns", true,
+                                                     [](InputGrid& g) {
+                                                         g.host.Set("Cols", 8);
+                                                         for (int c = 1; c <= 8; ++c)
+                                                             g.host.grid.Column(c).SetWidth(100);
+                                                         g.host.Render();
+                                                         g.host.grid.SetInteger("HScrollValue", 7);
+                                                     },
+                                                     [](InputGrid& g) { g.host.Set("Cols", 4); }, 4}),
+                         [](const testing::TestParamInfo<RangeShrink>& info) {
+                             return std::string(info.param.change);
+                         });
+
+TEST(ScrollBarThumb, FollowsThePointerOneToOne) {
+    InputGrid g;
+    const platform::graphics::Rect start = platform::graphics::TrackThumbBounds(DrawnTrack(g, false));
+    ASSERT_FALSE(start.IsEmpty());
+    plugin::input::Pointer().buttonDown = true;
+    const int grip = start.top + start.Height() / 2;
+    EXPECT_TRUE(g.Press(292, grip));
+    for (int moved : {5, 28, 60, 20}) {
+        g.Drag(292, grip + moved);
+        const platform::graphics::Rect thumb = platform::graphics::TrackThumbBounds(DrawnTrack(g, false));
+        EXPECT_NEAR(thumb.top, start.top + moved, 1) << "pointer moved " << moved << " px";
+    }
+    plugin::input::Pointer().buttonDown = false;
+    g.Release(292, grip + 20);
 }
 
 } // namespace
