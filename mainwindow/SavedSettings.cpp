@@ -3,7 +3,6 @@
 
 #include "core/App.h"
 #include "core/LeadingNumber.h"
-#include "platform/CaptionFit.h"
 #include "ui_frmMain.h"
 
 #include <QCheckBox>
@@ -68,10 +67,9 @@ void frmMain::LoadFormSettings() {
     const int height = numberSetting(cName + QStringLiteral(".Height"), current.height() - barHeight);
     setGeometry(qMax(left, 10), qMax(top, 10), qMax(width, 400), qMax(height, 200) + barHeight);
 
-    // The caption is measured in the font it is drawn in (bold), with a small gap on each side, so
-    // that the separators end short of its first and last letters.
-    QLabel* welcome = ui->lblMainWelcome;
-    platform::FitCaption(welcome);
+    // The caption is measured in the font it is drawn in (bold, fitted to its box), with a small
+    // gap on each side, so that the separators end short of its first and last letters.
+    const QLabel* welcome = ui->lblMainWelcome;
     nMainWelcomeLength = welcome->fontMetrics().horizontalAdvance(welcome->text()) + 2 * kWelcomeGap;
     FormResized();
 

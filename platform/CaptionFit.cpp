@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -68,6 +69,12 @@ CaptionPlace InGroup(const QGroupBox* group, const QFontMetrics& metrics) {
     const QRect title =
         group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     return {group->rect(), title};
+}
+
+// A control that a layout places is sized for its caption by that layout.
+bool InLayout(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(control) >= 0;
 }
 
 int DesignTextSize(QWidget* control) {
@@ -149,7 +156,7 @@ bool CaptionFits(const QWidget* control) {
 }
 
 void FitCaption(QWidget* control) {
-    if (!HasCaption(control))
+    if (!HasCaption(control) || InLayout(control))
         return;
     control->ensurePolished();
     QFont font = control->font();

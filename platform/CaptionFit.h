@@ -29,7 +29,8 @@ CaptionPlace PlaceOfCaption(const QWidget* control);
 bool CaptionFits(const QWidget* control, const QFont& font);
 bool CaptionFits(const QWidget* control);
 
-// Gives the control the largest font size, up to its own, in which its caption fits.
+// Gives the control the largest font size, up to its own, in which its caption fits; a control
+// that a layout places is left as it is.
 void FitCaption(QWidget* control);
 
 // Fits every caption of the window now, and again whenever a control shows, is resized or has
