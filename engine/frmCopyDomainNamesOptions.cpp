@@ -1,10 +1,12 @@
 #include "engine/frmCopyDomainNamesOptions.h"
 
+#include "platform/CaptionFit.h"
 #include "ui_frmCopyDomainNamesOptions.h"
 
 frmCopyDomainNamesOptions::frmCopyDomainNamesOptions(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmCopyDomainNamesOptions>()) {
     ui->setupUi(this);
+    platform::KeepCaptionsFitted(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     for (int index : {0, 1})

@@ -1,10 +1,12 @@
 #include "engine/frmImportLists2.h"
 
+#include "platform/CaptionFit.h"
 #include "ui_frmImportLists2.h"
 
 frmImportLists2::frmImportLists2(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmImportLists2>()) {
     ui->setupUi(this);
+    platform::KeepCaptionsFitted(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmImportLists2::cmdOK_Action);

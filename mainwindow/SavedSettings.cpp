@@ -36,6 +36,9 @@ constexpr OptionSetting optionSettings[] = {
     {&Ui::frmMain::chkGenMisspellings, "Chk Misspellings", "FALSE"},
 };
 
+// Pixels between the welcome caption and each separator.
+constexpr int kWelcomeGap = 6;
+
 int numberSetting(const QString& key, int defaultValue) {
     return static_cast<int>(LeadingInteger(App::instance().GetSetting(key, QString::number(defaultValue))));
 }
@@ -64,11 +67,10 @@ void frmMain::LoadFormSettings() {
     const int height = numberSetting(cName + QStringLiteral(".Height"), current.height() - barHeight);
     setGeometry(qMax(left, 10), qMax(top, 10), qMax(width, 400), qMax(height, 200) + barHeight);
 
-    // The caption is measured in its font name and size only, in the regular weight.
-    QLabel* welcome = ui->lblMainWelcome;
-    welcome->ensurePolished();
-    const int textSize = welcome->font().pixelSize() > 0 ? welcome->font().pixelSize() : 16;
-    nMainWelcomeLength = App::StringLength(welcome->text(), welcome->font().family(), textSize);
+    // The caption is measured in the font it is drawn in (bold, fitted to its box), with a small
+    // gap on each side, so that the separators end short of its first and last letters.
+    const QLabel* welcome = ui->lblMainWelcome;
+    nMainWelcomeLength = welcome->fontMetrics().horizontalAdvance(welcome->text()) + 2 * kWelcomeGap;
     FormResized();
 
     for (const OptionSetting& setting : optionSettings) {

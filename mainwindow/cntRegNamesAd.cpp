@@ -39,7 +39,8 @@ QLabel* cntRegNamesAd::makeLabel(const QString& text, QRect geometry, int textSi
     label->setAlignment(alignment);
     label->setWordWrap(wraps);
     label->setAttribute(Qt::WA_TranslucentBackground, true);
-    label->setStyleSheet(QStringLiteral("color: #000000; font-size: %1px; %2").arg(textSize).arg(style));
+    label->setStyleSheet(QStringLiteral("color: #000000; %1").arg(style));
+    label->setProperty("textSize", textSize); // in pixels; the window fits each caption from it
     return label;
 }
 

@@ -1,9 +1,11 @@
 #include "mainwindow/frmAddWord.h"
 
+#include "platform/CaptionFit.h"
 #include "ui_frmAddWord.h"
 
 frmAddWord::frmAddWord(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAddWord>()) {
     ui->setupUi(this);
+    platform::KeepCaptionsFitted(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(454, 181);
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAddWord::cmdOK_Action);

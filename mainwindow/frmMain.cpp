@@ -5,6 +5,7 @@
 #include "mainwindow/GridDesign.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
+#include "platform/CaptionFit.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -94,29 +96,50 @@ void frmMain::CreateControls() {
     openAdvertPanels();
     connect(ui->TabPanel1, &platform::TabPanel::Changed, this, &frmMain::TabPanel1_Change);
     setUpGrids();
+    colourGroupTitles();
+    platform::KeepCaptionsFitted(this);
 }
 
-// Every grid gets the shared design values and its shape, then opens, its handlers in place.
+// The group titles hide the frame line behind them; they take the page's colour, so that only
+// their text shows.
+void frmMain::colourGroupTitles() {
+    for (QLabel* title : {ui->StaticText4, ui->StaticText5}) {
+        QPalette page = title->palette();
+        page.setColor(QPalette::Window, ui->TabPanel1->PageColor());
+        title->setPalette(page);
+    }
+}
+
+// Every grid gets the shared design values and its shape and its place in the layout, then opens,
+// its handlers in place. A grid lays its columns out for the size it has when it is first drawn,
+// which may be while its page is hidden, so it has the size of its place before it opens.
 void frmMain::setUpGrids() {
     ApplyGridDesign(domainLists_, {3, 16, false});
     ApplyGridDesign(domainNames_, {9, 20, true});
     ApplyGridDesign(registerDomains_, {2, 16, false});
     ApplyGridDesign(maintAddOns_, {3, 16, false});
-    for (REALSQLDataGrid* grid : {&domainLists_, &domainNames_, &registerDomains_, &maintAddOns_})
-        grid->Open();
     hostGrid(domainLists_, ui->grdDomainLists);
     hostGrid(domainNames_, ui->grdDomainNames);
     hostGrid(registerDomains_, ui->grdRegisterDomains);
     hostGrid(maintAddOns_, ui->grdMaintAddOns);
+    for (REALSQLDataGrid* grid : {&domainLists_, &domainNames_, &registerDomains_, &maintAddOns_})
+        grid->Open();
 }
 
-// A grid shows in its place of the layout; its first paint there raises its ControlCreated.
+// A grid shows in its place of the layout, which it fills, and takes that place's turn in the
+// focus order; its first paint there raises its ControlCreated.
 void frmMain::hostGrid(REALSQLDataGrid& grid, QWidget* place) {
     auto* layout = new QVBoxLayout(place);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* control = new plugin::HostedControl(grid, place);
     control->setObjectName(place->objectName() + QStringLiteral("Control"));
+    control->setGeometry(place->rect());
+    // A hidden widget hears of its new size only when it shows; the grid is told it now.
+    QResizeEvent placed(control->size(), control->size());
+    QCoreApplication::sendEvent(control, &placed);
     layout->addWidget(control);
+    QWidget::setTabOrder(place, control);
+    place->setFocusPolicy(Qt::NoFocus);
 }
 
 platform::TabPanel* frmMain::TabPanel1() const {

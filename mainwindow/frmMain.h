@@ -169,6 +169,7 @@ private:
     void makeGridPictures();
     void setUpGrids();
     void hostGrid(REALSQLDataGrid& grid, QWidget* place);
+    void colourGroupTitles();
     void TabPanel1_Change();
     void cmdGenShowSelected_Action();
     QCheckBox* optionBox(Option option) const;

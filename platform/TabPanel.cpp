@@ -1,5 +1,6 @@
 #include "platform/TabPanel.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -69,13 +70,26 @@ void TabPanel::SetControlVisible(QWidget* control, bool visible) {
 
 void TabPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawFrame(painter, rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0));
+}
+
+void TabPanel::drawFrame(QPainter& painter, QRect pageArea) const {
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    const int barHeight = bar_->sizeHint().height();
-    frame.rect = rect().adjusted(0, barHeight - 1, 0, 0);
+    frame.rect = pageArea;
     frame.tabBarSize = bar_->sizeHint();
     frame.shape = QTabBar::RoundedNorth;
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+// Read from a small frame drawn the way the panel draws its own, at its middle.
+QColor TabPanel::PageColor() const {
+    QImage sample(32, 32, QImage::Format_RGB32);
+    sample.fill(palette().color(QPalette::Window));
+    QPainter painter(&sample);
+    drawFrame(painter, sample.rect());
+    painter.end();
+    return sample.pixelColor(16, 16);
 }
 
 void TabPanel::resizeEvent(QResizeEvent* event) {

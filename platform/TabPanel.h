@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 
+class QPainter;
 class QTabBar;
 
 namespace platform {
@@ -36,6 +38,9 @@ public:
     // allows it and its page is selected.
     void SetControlVisible(QWidget* control, bool visible);
 
+    // The colour the style gives the page area, for page controls that fill their background.
+    QColor PageColor() const;
+
 signals:
     void Changed(int value);
 
@@ -46,6 +51,7 @@ protected:
 private:
     void showPage(int value);
     void showControl(QWidget* control, int value);
+    void drawFrame(QPainter& painter, QRect pageArea) const;
 
     QTabBar* bar_;
     QList<QWidget*> pageControls_;

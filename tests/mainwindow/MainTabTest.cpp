@@ -5,6 +5,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
+#include "platform/CaptionFit.h"
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
@@ -156,10 +157,15 @@ TEST_F(MainTabTest, SeparatorsFrameTheWelcomeCaption) {
     QWidget* left = window.findChild<QWidget*>("Separator1");
     QWidget* right = window.findChild<QWidget*>("Separator2");
     ASSERT_EQ(window.width(), 837);
-    // Measured at open, in the caption's font name and size, regular weight.
+    // Measured at open in the font the caption is drawn in: both separators end a few pixels
+    // short of its text.
     QLabel* welcome = Label("lblMainWelcome");
     EXPECT_EQ(welcome->text(), "Welcome to Orvanta tool for generating and registering Domain Names!");
-    EXPECT_EQ(window.nMainWelcomeLength, App::StringLength(welcome->text(), welcome->font().family(), 16));
+    const QRect text = platform::PlaceOfCaption(welcome).text.translated(welcome->pos());
+    for (const int gap : {text.left() - (left->x() + left->width()), right->x() - (text.right() + 1)}) {
+        EXPECT_GE(gap, 4);
+        EXPECT_LE(gap, 8);
+    }
     EXPECT_EQ(left->x() + left->width(), 837 / 2 - window.nMainWelcomeLength / 2);
 
     window.nMainWelcomeLength = 601;

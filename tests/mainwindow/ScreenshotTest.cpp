@@ -17,10 +17,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         Open();
-        ASSERT_TRUE(
-            app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword, tCreate) VALUES "
-                            "('garden tools Default ', 'garden tools', '2026-12-19 09:12:44'), "
-                            "('hiking boots Default Misspelling', 'hiking boots', '2026-12-20 16:03:10')"));
+        AddTwoLists();
         QDir().mkpath(SCREENSHOT_FOLDER);
     }
     void TearDown() override {

@@ -22,6 +22,13 @@ void AppFixture::Open() {
     app->OpenDatabase();
 }
 
+void AppFixture::AddTwoLists() {
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword, tCreate) VALUES "
+                        "('garden tools Default ', 'garden tools', '2026-12-19 09:12:44'), "
+                        "('hiking boots Default Misspelling', 'hiking boots', '2026-12-20 16:03:10')"));
+}
+
 void AppFixture::Restart(File file) {
     app.reset();
     if (file == File::Remove)

@@ -15,6 +15,8 @@ protected:
 
     // Setup and OpenDatabase, as the open event runs them.
     void Open();
+    // Two saved domain lists, so that the window opens without the first-run question.
+    void AddTwoLists();
     // Ends this App and starts the program again on the same file, or on a new one.
     enum class File { Keep, Remove };
     void Restart(File file = File::Keep);
