@@ -13,6 +13,10 @@
 namespace platform {
 namespace {
 
+// What the reply holds before its data are written to the file; the network layer stops
+// reading from the socket while it is full.
+constexpr qint64 kReadBufferSize = 4 * 1024 * 1024;
+
 int frameworkCode(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -31,6 +35,21 @@ int frameworkCode(QNetworkReply::NetworkError error) {
 bool isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https");
+}
+
+// The file for an answer body, made anew: whatever file or link lies at the path goes first,
+// and the new file is created exclusively, so that a link planted in between fails the
+// creation instead of being followed. None when it cannot be made (a folder at the path).
+std::unique_ptr<QFile> createAnswerFile(const QString& path) {
+    if (path.isEmpty())
+        return nullptr;
+    const QFileInfo existing(path);
+    if (existing.isSymLink() || existing.isFile())
+        QFile::remove(path);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return nullptr;
+    return file;
 }
 
 } // namespace
@@ -86,10 +105,8 @@ void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file)
         fail(kDriverError);
         return;
     }
-    file_ = std::make_unique<QFile>(file);
-    if (file.isEmpty() || QFileInfo(file).isDir() ||
-        !file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file_.reset();
+    file_ = createAnswerFile(file);
+    if (!file_) {
         fail(kFileError);
         return;
     }
@@ -114,6 +131,7 @@ void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file)
     } else {
         reply_ = SharedNetworkAccess().get(request);
     }
+    reply_->setReadBufferSize(kReadBufferSize);
     connectReply(reply_, requestId_);
     timer_.start(timeout_);
 }
@@ -180,11 +198,10 @@ bool AsyncHttpClient::writeAvailable(quint64 id) {
     const QByteArray piece = reply_->readAll();
     if (piece.isEmpty())
         return true;
-    if (file_->write(piece) != piece.size()) {
-        endTransfer();
-        fail(kFileError);
-        return false;
-    }
+    if (answerLimit_ > 0 && received_ + piece.size() > answerLimit_)
+        return failTransfer(kDriverError);
+    if (file_->write(piece) != piece.size())
+        return failTransfer(kFileError);
     received_ += piece.size();
     timer_.start(timeout_);
     Event_ReceiveProgress(received_, total_, piece);
@@ -199,9 +216,7 @@ void AsyncHttpClient::onFinished(quint64 id) {
     if (!current(id) || !writeAvailable(id))
         return;
     if (!headersSeen_) {
-        const int code = frameworkCode(reply_->error());
-        endTransfer();
-        fail(code);
+        failTransfer(frameworkCode(reply_->error()));
         return;
     }
     // An answer that breaks off after its headers is complete with what has arrived.
@@ -217,8 +232,13 @@ void AsyncHttpClient::onTimeout() {
     if (!reply_)
         return;
     Dispatch dispatch(*this);
+    failTransfer(kConnectionLost);
+}
+
+bool AsyncHttpClient::failTransfer(int code) {
     endTransfer();
-    fail(kConnectionLost);
+    fail(code);
+    return false;
 }
 
 void AsyncHttpClient::fail(int code) {

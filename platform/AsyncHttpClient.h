@@ -19,8 +19,14 @@ class QNetworkReply;
 namespace platform {
 
 // The framework's asynchronous HTTP client: one request at a time, whose answer body is
-// written into a file while the conversation is reported through the Event_ handlers.
-// Redirects are not followed. Subclasses override the handlers they need.
+// written into a file piece by piece as it arrives (the reply buffers a few MiB at most, so
+// memory stays flat whatever the size and speed of the answer), while the conversation is
+// reported through the Event_ handlers. Redirects are not followed. Subclasses override the
+// handlers they need.
+//
+// The file for the body is made anew by each request: a file or link already at its path is
+// removed (a link's target is never touched) and the file is created exclusively, so that it is
+// never opened through a link.
 //
 // Guarantees the handlers rely on: when a handler closes the connection, or starts a new
 // request on the same object, no further event of the earlier request arrives; when the file
@@ -49,6 +55,9 @@ public:
     void SetRequestHeader(const QString& name, const QString& value);
     // How long a request may wait for its next sign of life before it fails with code 102.
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    // The most bytes the answer body of the next requests may have; a longer body is ended as
+    // it arrives, with Event_Error(100). 0, the default, sets no limit.
+    void SetAnswerLimit(qint64 bytes) { answerLimit_ = bytes; }
 
     // Start a request; a running one is ended first and raises nothing more.
     void Post(const QUrl& url, const QString& file);
@@ -97,6 +106,7 @@ private:
     void onFinished(quint64 id);
     void onTimeout();
     bool writeAvailable(quint64 id);
+    bool failTransfer(int code);
     void fail(int code);
     void reportEndIfIdle();
     bool current(quint64 id) const { return id == requestId_ && reply_ != nullptr; }
@@ -111,6 +121,7 @@ private:
 
     QTimer timer_;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
+    qint64 answerLimit_ = 0;
     FormFields fields_;
     QList<QPair<QString, QString>> headers_;
     QNetworkReply* reply_ = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 namespace platform {
 
-// Moves a file into a folder under its own name, also across file systems. A file of that
-// name already in the folder is left alone and the move fails, so that nothing is lost.
-// Returns whether the file now lies in the folder.
-bool MoveFileIntoFolder(const QString& path, const QString& folder);
+// Moves a file into a folder, also across file systems, never over anything already there:
+// under its own name or, when that is taken, under the first free one of "name (2).ext",
+// "name (3).ext", ... (".tar.gz" and the like count as one extension). Returns the path the
+// file now has; none when it could not be moved, and then it stays where it was.
+std::optional<QString> MoveFileIntoFolder(const QString& path, const QString& folder);
 
 } // namespace platform

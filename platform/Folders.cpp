@@ -19,4 +19,12 @@ QString DesktopFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString DownloadFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+QString HomeFolder() {
+    return QDir::homePath();
+}
+
 } // namespace platform

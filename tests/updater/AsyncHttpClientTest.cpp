@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -198,5 +199,52 @@ TEST_F(AsyncHttpClientTest, OnlyWebAddressesAreRequested) {
     EXPECT_EQ(client.events, QStringList({"error 100"}));
     EXPECT_FALSE(QFile::exists(File()));
 }
+
+TEST_F(AsyncHttpClientTest, LinkAtTheAnswerPathIsReplacedAndItsTargetLeftAlone) {
+    const QString victim = File("victim.txt");
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+    file.close();
+    ASSERT_TRUE(QFile::link(victim, File()));
+    stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::Text("answer"); });
+    client.Get(QUrl(stub.Url("/file")), File());
+    ASSERT_TRUE(WaitEnded(client));
+    EXPECT_EQ(Read(victim), "mine");
+    EXPECT_FALSE(QFileInfo(File()).isSymLink());
+    EXPECT_EQ(Read(File()), "answer");
+}
+
+struct LimitCase {
+    const char* name;
+    qint64 limit;
+    int bodySize;
+    const char* end;
+};
+
+class AnswerLimit : public AsyncHttpClientTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(AnswerLimit, EndsALongerAnswerAsItArrives) {
+    const LimitCase& c = GetParam();
+    stub.SetHandler([&](const HttpStub::Request&) {
+        HttpStub::Reply reply = HttpStub::Reply::Text(QByteArray(c.bodySize, 'z'));
+        reply.pieceSize = 4000;
+        return reply;
+    });
+    client.SetAnswerLimit(c.limit);
+    client.Get(QUrl(stub.Url("/file")), File());
+    ASSERT_TRUE(WaitEnded(client));
+    EXPECT_EQ(Outline(client.events), QStringList({"headers 200 ", c.end}));
+    EXPECT_LE(Read(File()).size(), c.limit > 0 ? c.limit : c.bodySize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, AnswerLimit,
+                         testing::Values(LimitCase{"Within", 10000, 10000, "complete 200"},
+                                         LimitCase{"Beyond", 10000, 10001, "error 100"},
+                                         LimitCase{"FarBeyond", 10000, 400000, "error 100"},
+                                         LimitCase{"None", 0, 400000, "complete 200"}),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
