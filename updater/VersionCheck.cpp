@@ -11,23 +11,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
 int liveCheckers = 0;
 
 const QString kAnswerFileName = QStringLiteral("Vantrel.upd");
-
-// The temporary folder, or empty text when there is none to write into.
-QString usableTemporaryFolder() {
-    const QString folder = platform::TemporaryFolder();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
-}
 
 } // namespace
 
@@ -84,12 +78,12 @@ void VersionCheck::CheckVer(bool silent) {
     nCurrentVersion = RunningVersionNumber(cCurrentVersion);
     const FormFields fields = {
         {QStringLiteral("cAction"), QStringLiteral("getlatestversion")},
-        {QStringLiteral("cProductName"), QStringLiteral("Vantrel")},
+        {QStringLiteral("cProductName"), ProductName()},
         {QStringLiteral("cVersion"), cCurrentVersion},
         {QStringLiteral("cOS"), app.oCTUtils->GetOS()},
     };
 
-    const QString folder = usableTemporaryFolder();
+    const QString folder = privateFolder();
     if (folder.isEmpty()) {
         handleException(QStringLiteral("The temporary folder is not available."));
         return;
@@ -107,15 +101,35 @@ void VersionCheck::CheckVer(bool silent) {
     window.Status().setText(QStringLiteral("Attempting Connection..."));
 
     SetRequestHeader(QStringLiteral("User-Agent"), QStringLiteral("App Updater 1.9"));
+    SetAnswerLimit(kAnswerLimit);
     SetFormData(fields);
     Post(QUrl(cUpdateAddress), oUpdateFile->localFile);
 }
 
+QString VersionCheck::privateFolder() {
+    if (!privateFolder_) {
+        const QString temporary = platform::TemporaryFolder();
+        if (temporary.isEmpty())
+            return {};
+        // A new folder of a random name, made with mode 0700; an existing one is never taken.
+        auto folder = std::make_unique<QTemporaryDir>(QDir(temporary).filePath(ProductName() + "-XXXXXX"));
+        if (!folder->isValid())
+            return {};
+        privateFolder_ = std::move(folder);
+    }
+    return privateFolder_->path();
+}
+
+void VersionCheck::keepPrivateFolder() {
+    if (privateFolder_)
+        privateFolder_->setAutoRemove(false);
+}
+
 bool VersionCheck::parseUpdateResponse() {
-    const QString folder = usableTemporaryFolder();
-    if (folder.isEmpty() || !oUpdateFile || !App::exists() || !App::instance().oVFP)
+    if (!oUpdateFile || !App::exists() || !App::instance().oVFP)
         return false;
-    QFile file(QDir(folder).filePath(kAnswerFileName));
+    // The answer file of this check, in its private folder.
+    QFile file(oUpdateFile->localFile);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QString answer = QString::fromUtf8(file.readAll());

@@ -9,14 +9,23 @@
 #include <QPointer>
 #include <QString>
 
+class QTemporaryDir;
+
 // One update check, from the request to the update service through the offer, the download,
 // its MD5 verification and the launch of a new version. It reports in VersionWindow.
+//
+// Its files (the answer "Vantrel.upd" and the download) live in a private folder of its own
+// (mode 0700) inside the temporary folder, made when the check starts and removed with the
+// checker, unless it still holds the file the user chose to keep.
 //
 // Start() makes a checker that the update checker itself holds until its conversation has
 // ended and then deletes; callers keep no reference (the returned pointer turns null once the
 // checker is gone).
 class VersionCheck : public platform::AsyncHttpClient {
 public:
+    // The most bytes an update answer may have: it holds four short tagged values.
+    static constexpr qint64 kAnswerLimit = 1024 * 1024;
+
     explicit VersionCheck(std::chrono::milliseconds timeout = kDefaultTimeout);
     ~VersionCheck() override;
 
@@ -65,11 +74,22 @@ private:
     bool parseUpdateResponse();
 
     void followRedirect(const platform::HttpHeaders& headers);
+    void failRedirect(const QString& reason);
     void failStatus(const QStringList& logLines);
     void offerDownload();
+    // Moves the verified download to where the user finds it; returns the alert that says where.
+    QString saveUpdateFile();
+
+    // The check's private folder, made on first use; empty when none can be made.
+    QString privateFolder();
+    // Keeps the private folder after the checker has gone, for the file it holds.
+    void keepPrivateFolder();
+
+    static QString ProductName() { return QStringLiteral("Vantrel"); }
 
     double nCurrentVersion = 0;
     bool held_ = false;
+    std::unique_ptr<QTemporaryDir> privateFolder_;
 
     // Redirects answered in this run of the program, by every checker; never lowered.
     static int redirCount;

@@ -107,16 +107,20 @@ void VersionCheck::Event_HeadersReceived(const platform::HttpHeaders& headers, i
 void VersionCheck::followRedirect(const platform::HttpHeaders& headers) {
     ++redirCount;
     if (redirCount > kRedirectLimit) {
-        if (oUpdateFile)
-            QFile::remove(oUpdateFile->localFile);
-        failStatus({kDetail + QStringLiteral("Server reports 301 or 302: Moved."),
-                    kSecondDetail + QStringLiteral("Already followed five redirects. Fail.")});
+        failRedirect(QStringLiteral("Already followed five redirects. Fail."));
+        return;
+    }
+    // A relative address is taken relative to the one that answered.
+    const QUrl target = RequestUrl().resolved(QUrl(headers.Value(QStringLiteral("Location"))));
+    // What was asked for over https is never fetched in the clear; other hosts are allowed,
+    // since the served digest decides whether a download is launched.
+    if (RequestUrl().scheme() == u"https" && target.scheme() == u"http") {
+        failRedirect(QStringLiteral("Refused a redirect from https to http. Fail."));
         return;
     }
     VersionWindow::instance().AppendLog(
         kDetail + QStringLiteral("Server reports 301 or 302: Moved. Following Redirect"));
-    // A relative address is taken relative to the one that answered.
-    const QString address = RequestUrl().resolved(QUrl(headers.Value(QStringLiteral("Location")))).toString();
+    const QString address = target.toString();
     if (!lUpdate) {
         cUpdateAddress = address;
         CheckVer(lIsSilent);
@@ -126,6 +130,12 @@ void VersionCheck::followRedirect(const platform::HttpHeaders& headers) {
     } else {
         Close();
     }
+}
+
+void VersionCheck::failRedirect(const QString& reason) {
+    if (oUpdateFile)
+        QFile::remove(oUpdateFile->localFile);
+    failStatus({kDetail + QStringLiteral("Server reports 301 or 302: Moved."), kSecondDetail + reason});
 }
 
 void VersionCheck::failStatus(const QStringList& logLines) {

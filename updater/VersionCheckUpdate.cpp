@@ -8,6 +8,7 @@
 #include "platform/FileMoves.h"
 #include "platform/Folders.h"
 #include "platform/Md5.h"
+#include "updater/DownloadFileName.h"
 #include "updater/VersionWindow.h"
 
 #include <QDir>
@@ -81,19 +82,19 @@ void VersionCheck::offerDownload() {
 }
 
 void VersionCheck::getupdate() {
-    oUpdateFile->cFileName = oUpdateFile->cURL.section(u'/', -1);
+    oUpdateFile->cFileName = DownloadFileName(oUpdateFile->cURL, ProductName(), oUpdateFile->cVersion);
     VersionWindow& window = VersionWindow::instance();
     if (!window.isVisible())
         window.show();
-    const QString folder = platform::TemporaryFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    const QString folder = privateFolder();
+    if (folder.isEmpty()) {
         platform::Alert(QStringLiteral("Error!"));
         Close();
         return;
     }
-    // A name of "" or ".." names a folder, not a file: the client then fails with code 1.
-    oUpdateFile->localFile = folder + u'/' + oUpdateFile->cFileName;
+    oUpdateFile->localFile = QDir(folder).filePath(oUpdateFile->cFileName);
     SetRequestHeader(QStringLiteral("User-Agent"), QStringLiteral("App Updater 1.8"));
+    SetAnswerLimit(0); // the download streams to its file, whatever its size
     Get(QUrl(oUpdateFile->cURL), oUpdateFile->localFile);
 }
 
@@ -121,6 +122,7 @@ void VersionCheck::launchUpdate() {
                                   QStringLiteral("Download Complete"), platform::QuestionButtons::YesNo);
         if (answer == platform::Answer::Yes) {
             VersionWindow::instance().Status().setText(QStringLiteral("Launching Update"));
+            keepPrivateFolder(); // the launched file is read after the program has ended
             platform::DesktopServices().OpenFile(oUpdateFile->localFile);
             Close();
             if (App::exists())
@@ -130,8 +132,7 @@ void VersionCheck::launchUpdate() {
         VersionWindow& window = VersionWindow::instance();
         window.Status().setText(QStringLiteral("New Version Saved To Desktop"));
         window.AppendLog(QStringLiteral("Upgrade Not Installed. File saved to desktop."));
-        platform::Alert(QStringLiteral("The Update File Has Been Saved To Your Desktop"));
-        platform::MoveFileIntoFolder(oUpdateFile->localFile, platform::DesktopFolder());
+        platform::Alert(saveUpdateFile());
     } else {
         platform::Alert(QStringLiteral("File Failed Verification!"));
         Close();
@@ -141,6 +142,33 @@ void VersionCheck::launchUpdate() {
     window.Status().setText(QStringLiteral("Complete"));
     window.startTry().setEnabled(false);
     Close();
+}
+
+QString VersionCheck::saveUpdateFile() {
+    struct Place {
+        QString folder;
+        QString name;
+    };
+    // The Desktop first; where there is none, or it takes no file, the download folder, then
+    // the home folder.
+    const Place places[] = {
+        {platform::DesktopFolder(), QStringLiteral("Your Desktop")},
+        {platform::DownloadFolder(), QStringLiteral("Your Download Folder")},
+        {platform::HomeFolder(), QStringLiteral("Your Home Folder")},
+    };
+    for (const Place& place : places) {
+        if (place.folder.isEmpty() || !QFileInfo(place.folder).isDir())
+            continue;
+        if (const std::optional<QString> saved =
+                platform::MoveFileIntoFolder(oUpdateFile->localFile, place.folder)) {
+            oUpdateFile->localFile = *saved;
+            return QStringLiteral("The Update File Has Been Saved To ") + place.name +
+                   QStringLiteral("\n\n") + *saved;
+        }
+    }
+    keepPrivateFolder();
+    return QStringLiteral("The Update File Could Not Be Moved. It Has Been Kept At\n\n") +
+           oUpdateFile->localFile;
 }
 
 void VersionCheck::handleException(const QString& message) {

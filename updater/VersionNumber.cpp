@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 
 double RunningVersionNumber(const QString& text) {
-    bool ok = false;
-    const double number = QLocale().toDouble(text, &ok);
-    return ok ? number : ServedVersionNumber(text);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    return c.toDouble(text);
 }
 
 double ServedVersionNumber(const QString& text) {

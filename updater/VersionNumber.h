@@ -4,9 +4,9 @@
 
 // The version rule: versions compare as decimal fractions, so "1.10" is 1.1 and older than 1.9.
 
-// The running version text read in the user's locale (its decimal separator and grouping).
-// A text the locale cannot read, such as "1.6" where the decimal separator is a comma, is read
-// with "." as the decimal point instead.
+// The running version text ("major.minor") read with the C locale's rules: "." is the decimal
+// point and nothing is grouped, whatever the user's locale, so "1.100" is 1.1 also where "."
+// groups thousands. 0 when the text is not a number.
 double RunningVersionNumber(const QString& text);
 
 // The served version text: the decimal number it begins with (blanks before it skipped), "." as the decimal

@@ -68,6 +68,11 @@ QString UpdaterFixture::TempFile(const QString& name) const {
     return QDir(temp->path()).filePath(name);
 }
 
+QStringList UpdaterFixture::TempEntries() const {
+    return QDir(temp->path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 QString UpdaterFixture::DesktopFile(const QString& name) const {
     return QDir(home->path()).filePath(QStringLiteral("Desktop/") + name);
 }

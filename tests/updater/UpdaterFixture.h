@@ -28,6 +28,8 @@ protected:
     static QByteArray Answer(const QByteArray& version, const QByteArray& url = "",
                              const QByteArray& md5 = "", const QByteArray& message = "Hello");
     QString TempFile(const QString& name) const;
+    // What the temporary folder holds, links and hidden entries included.
+    QStringList TempEntries() const;
     QString DesktopFile(const QString& name) const;
     // Waits until every checker has ended and been released.
     bool WaitForCheckersGone(int boundMs = 5000);

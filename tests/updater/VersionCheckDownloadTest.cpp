@@ -4,10 +4,13 @@
 #include "updater/VersionWindow.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,7 +19,6 @@ class VersionCheckDownloadTest : public UpdaterFixture {
 protected:
     void SetUp() override {
         UpdaterFixture::SetUp();
-        payload = QByteArray(70000, 'p') + "end";
         stub.SetHandler([this](const HttpStub::Request& request) { return Serve(request); });
     }
     HttpStub::Reply Serve(const HttpStub::Request& request) {
@@ -25,7 +27,7 @@ protected:
         if (request.Path() == "/moved/Vantrel-9.9.tar.gz")
             return HttpStub::Reply::Redirect("/files/Vantrel-9.9.tar.gz");
         HttpStub::Reply reply = HttpStub::Reply::Text(payload);
-        reply.pieceSize = 20000;
+        reply.pieceSize = 64 * 1024;
         return reply;
     }
     bool RunCheck(bool silent) {
@@ -44,9 +46,15 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QByteArray payload;
+    static int ModeOf(const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    }
+
+    // Larger than an update answer may be: the download has no such limit.
+    QByteArray payload = QByteArray(VersionCheck::kAnswerLimit + 70000, 'p') + "end";
     QString downloadUrl = stub.Url("/files/Vantrel-9.9.tar.gz");
-    QString servedDigest = platform::Md5Hex(QByteArray(70000, 'p') + "end");
+    QString servedDigest = platform::Md5Hex(payload);
 };
 
 TEST_F(VersionCheckDownloadTest, VerifiedDownloadIsLaunchedAndTheProgramQuits) {
@@ -67,8 +75,13 @@ TEST_F(VersionCheckDownloadTest, VerifiedDownloadIsLaunchedAndTheProgramQuits) {
     ASSERT_EQ(stub.Requests().size(), 2u);
     EXPECT_EQ(stub.Requests()[1].method, "GET");
     EXPECT_EQ(stub.Requests()[1].headers.value("user-agent"), "App Updater 1.8");
-    EXPECT_EQ(desktop.openedFiles, QStringList({TempFile("Vantrel-9.9.tar.gz")}));
-    EXPECT_EQ(Read(TempFile("Vantrel-9.9.tar.gz")), payload);
+    // The launched file is the checked one, kept in the check's private folder.
+    ASSERT_EQ(desktop.openedFiles.size(), 1);
+    const QFileInfo launched(desktop.openedFiles[0]);
+    EXPECT_EQ(launched.fileName(), "Vantrel-9.9.tar.gz");
+    EXPECT_EQ(TempEntries(), QStringList({launched.dir().dirName()}));
+    EXPECT_EQ(ModeOf(launched.path()), 0700);
+    EXPECT_EQ(Read(launched.filePath()), payload);
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_EQ(app->ExitCode(), 0);
     EXPECT_TRUE(Window().isVisible()) << "the download shows the window a silent check hid";
@@ -108,7 +121,7 @@ TEST_P(ServedDigest, OnlyAMatchingDigestIsLaunched) {
     EXPECT_FALSE(app->QuitRequested());
     EXPECT_EQ(Dialogs().last(), "File Failed Verification!");
     EXPECT_EQ(Log().last(), "     File Not Verified.");
-    EXPECT_TRUE(QFile::exists(TempFile("Vantrel-9.9.tar.gz"))) << "the file stays in the temporary folder";
+    EXPECT_TRUE(TempEntries().isEmpty()) << "the unverified file goes with the check's folder";
     EXPECT_EQ(Status(), "Complete");
     EXPECT_EQ(Window().stopDone().text(), "Done");
     EXPECT_FALSE(Window().startTry().isEnabled());
@@ -126,9 +139,10 @@ TEST_F(VersionCheckDownloadTest, DeclinedLaunchMovesTheFileToTheDesktop) {
     dialogs.Answer("OK");
     dialogs.Answer("No");
     ASSERT_TRUE(RunCheck(false));
-    EXPECT_EQ(Dialogs().last(), "The Update File Has Been Saved To Your Desktop");
+    EXPECT_EQ(Dialogs().last(),
+              "The Update File Has Been Saved To Your Desktop\n\n" + DesktopFile("Vantrel-9.9.tar.gz"));
     EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), payload);
-    EXPECT_FALSE(QFile::exists(TempFile("Vantrel-9.9.tar.gz")));
+    EXPECT_TRUE(TempEntries().isEmpty());
     EXPECT_TRUE(Log().contains("Upgrade Not Installed. File saved to desktop."));
     EXPECT_EQ(Log().count("Connection Established"), 1) << "only the download reports its connection";
     EXPECT_EQ(Status(), "Complete");
@@ -161,8 +175,8 @@ TEST_F(VersionCheckDownloadTest, NewVersionWithoutAddressIsOnlyAnnounced) {
     EXPECT_EQ(Status(), "Complete");
 }
 
-TEST_F(VersionCheckDownloadTest, AddressEndingInASlashFailsTheSilentDownloadWithCodeOne) {
-    downloadUrl = stub.Url("/files/");
+TEST_F(VersionCheckDownloadTest, NameThatNoFileCanHaveFailsTheSilentDownloadWithCodeOne) {
+    downloadUrl = stub.Url("/files/" + QString(300, 'n'));
     dialogs.Answer("OK");
     ASSERT_TRUE(RunCheck(true));
     EXPECT_EQ(Dialogs().last(), "HTTP Error: 1 occured while attempting to update.");
@@ -186,5 +200,88 @@ TEST_F(VersionCheckDownloadTest, RedirectedDownloadKeepsTheServedRecord) {
     EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), payload);
     VersionCheck::ResetRedirectCount();
 }
+
+TEST_F(VersionCheckDownloadTest, LinksPlantedUnderTheOldNamesAreLeftUntouched) {
+    const QString victim = QDir(home->path()).filePath("victim.txt");
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+    file.close();
+    const QStringList names = {"Vantrel-9.9.tar.gz", "Vantrel.upd"};
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::link(victim, TempFile(name)));
+    dialogs.Answer("OK");
+    dialogs.Answer("No");
+    ASSERT_TRUE(RunCheck(false));
+
+    EXPECT_EQ(Read(victim), "mine");
+    EXPECT_EQ(TempEntries(), names) << "the links alone remain; the check's folder is gone";
+    for (const QString& name : names)
+        EXPECT_EQ(QFileInfo(TempFile(name)).symLinkTarget(), victim) << name.toStdString();
+    EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), payload);
+}
+
+TEST_F(VersionCheckDownloadTest, HostileAddressGivesTheProductNameWithTheVersion) {
+    downloadUrl = stub.Url("/files/..%2F..%2F.bashrc?name=/etc/passwd");
+    dialogs.Answer("OK");
+    dialogs.Answer("No");
+    ASSERT_TRUE(RunCheck(false));
+    EXPECT_EQ(Read(DesktopFile("Vantrel-9.9")), payload);
+    EXPECT_EQ(QDir(DesktopFile("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"Vantrel-9.9"}));
+}
+
+struct SaveCase {
+    const char* name;
+    bool desktop;          // a Desktop folder exists
+    bool desktopTaken;     // it already holds a file of the download's name
+    bool downloads;        // a Downloads folder exists
+    const char* folder;    // where the file is saved, within the home folder
+    const char* savedName; // under which name
+    const char* place;     // how the alert names that folder
+};
+
+class SaveDeclinedUpdate : public VersionCheckDownloadTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveDeclinedUpdate, AlertNamesWhereTheFileReallyIs) {
+    const SaveCase& c = GetParam();
+    QDir homeFolder(home->path());
+    if (!c.desktop) {
+        ASSERT_TRUE(homeFolder.rmdir("Desktop"));
+    }
+    if (c.desktopTaken) {
+        QFile taken(DesktopFile("Vantrel-9.9.tar.gz"));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.write("earlier");
+    }
+    if (c.downloads) {
+        ASSERT_TRUE(homeFolder.mkdir("Downloads"));
+    }
+    dialogs.Answer("OK");
+    dialogs.Answer("No");
+    ASSERT_TRUE(RunCheck(false));
+
+    const QString saved = QDir::cleanPath(homeFolder.filePath(c.folder) + "/" + c.savedName);
+    EXPECT_EQ(Read(saved), payload);
+    EXPECT_EQ(Dialogs().last(), QString("The Update File Has Been Saved To ") + c.place + "\n\n" + saved);
+    if (c.desktopTaken) {
+        EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), "earlier") << "an existing file is never replaced";
+    }
+    EXPECT_TRUE(TempEntries().isEmpty());
+    EXPECT_EQ(Status(), "Complete");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SaveDeclinedUpdate,
+                         testing::Values(SaveCase{"DesktopUnderItsName", true, false, true, "Desktop",
+                                                  "Vantrel-9.9.tar.gz", "Your Desktop"},
+                                         SaveCase{"DesktopUnderAFreeName", true, true, true, "Desktop",
+                                                  "Vantrel-9.9 (2).tar.gz", "Your Desktop"},
+                                         SaveCase{"DownloadsWithoutDesktop", false, false, true, "Downloads",
+                                                  "Vantrel-9.9.tar.gz", "Your Download Folder"},
+                                         SaveCase{"HomeWithoutEither", false, false, false, ".",
+                                                  "Vantrel-9.9.tar.gz", "Your Home Folder"}),
+                         [](const testing::TestParamInfo<SaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,7 +45,7 @@ TEST_F(VersionCheckTest, RequestPostsTheFourFieldsWithTheCheckerUserAgent) {
     EXPECT_EQ(request.FormField("cVersion"),
               QString::number(app->MajorVersion()) + "." + QString::number(app->MinorVersion()));
     EXPECT_EQ(request.FormField("cOS"), "Linux");
-    EXPECT_TRUE(QFile::exists(TempFile("Vantrel.upd"))) << "the answer file is kept";
+    EXPECT_TRUE(TempEntries().isEmpty()) << "the check's private folder goes with it";
 }
 
 TEST_F(VersionCheckTest, SameVersionReportsTheLatestToTheUser) {
@@ -183,14 +184,29 @@ TEST_F(VersionCheckTest, UnreachableServiceReportsTheSocketError) {
     ExpectFailureButtons();
 }
 
-TEST_F(VersionCheckTest, AnswerFileThatCannotBeCreatedFailsBeforeTheStartReturns) {
-    QDir(temp->path()).mkdir("Vantrel.upd");
-    QPointer<VersionCheck> check = VersionCheck::Start(false);
-    EXPECT_EQ(Log(), QStringList({"Connecting to Server", "Error 1 ocurred during transfer",
-                                  "     Error Type Unknown or Undefined. Error Code:1"}));
+TEST_F(VersionCheckTest, FolderPlantedUnderTheAnswerNameNeitherStopsTheCheckNorIsTouched) {
+    ServeAnswer(Answer("1.0"));
+    QDir(temp->path()).mkpath("Vantrel.upd/inside");
+    ASSERT_TRUE(RunCheck(false));
+    EXPECT_EQ(Dialogs(), QStringList({"You Have The Latest Version."}));
+    EXPECT_EQ(TempEntries(), QStringList({"Vantrel.upd"}));
+    EXPECT_TRUE(QFileInfo(TempFile("Vantrel.upd/inside")).isDir());
+}
+
+TEST_F(VersionCheckTest, AnswerBeyondItsLimitFailsAsItArrives) {
+    const QByteArray answer =
+        Answer("9.0", "http://127.0.0.1:9/f") + QByteArray(VersionCheck::kAnswerLimit, ' ');
+    stub.SetHandler([answer](const HttpStub::Request&) {
+        HttpStub::Reply reply = HttpStub::Reply::Text(answer);
+        reply.pieceSize = 256 * 1024;
+        return reply;
+    });
+    ASSERT_TRUE(RunCheck(false));
+    EXPECT_TRUE(Dialogs().isEmpty()) << "no part of the answer is read";
+    EXPECT_EQ(Status(), "An Error Ocurred While Updating.");
+    EXPECT_EQ(Log().mid(Log().size() - 2), QStringList({"Error 100 ocurred during transfer",
+                                                        "     Error Returned Was: 100, driver error"}));
     ExpectFailureButtons();
-    EXPECT_TRUE(WaitUntil([&] { return check.isNull(); }));
-    EXPECT_TRUE(stub.Requests().empty());
 }
 
 TEST_F(VersionCheckTest, MissingTemporaryFolderIsReportedAndClosesTheWindow) {

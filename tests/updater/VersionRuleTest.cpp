@@ -48,14 +48,15 @@ TEST(VersionNumbers, ServedTextReadsItsLeadingNumberWithAPoint) {
     EXPECT_DOUBLE_EQ(ServedVersionNumber("1,7"), 1);
 }
 
-TEST(VersionNumbers, RunningTextFollowsTheLocaleAndFallsBackToAPoint) {
-    {
-        const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_DOUBLE_EQ(RunningVersionNumber("1,5"), 1.5);
-        EXPECT_DOUBLE_EQ(RunningVersionNumber("1.6"), 1.6);
+TEST(VersionNumbers, RunningTextReadsWithAPointInEveryLocale) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::French, QLocale::France)}) {
+        const LocaleScope scope(locale);
+        EXPECT_DOUBLE_EQ(RunningVersionNumber("1.100"), 1.1) << locale.name().toStdString();
+        EXPECT_DOUBLE_EQ(RunningVersionNumber("1.6"), 1.6) << locale.name().toStdString();
+        EXPECT_DOUBLE_EQ(RunningVersionNumber("1.10"), 1.1) << locale.name().toStdString();
     }
-    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_DOUBLE_EQ(RunningVersionNumber("1.10"), 1.1);
 }
 
 struct BytesCase {
