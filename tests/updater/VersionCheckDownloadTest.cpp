@@ -231,6 +231,23 @@ TEST_F(VersionCheckDownloadTest, HostileAddressGivesTheProductNameWithTheVersion
               QStringList({"Vantrel-9.9"}));
 }
 
+TEST_F(VersionCheckDownloadTest, UpdateWithNowhereToGoIsKeptAndItsPathNamed) {
+    // A home that is no folder has no Desktop and no download folder either.
+    const QString notAFolder = QDir(home->path()).filePath("plain-file");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("HOME", notAFolder.toUtf8());
+    dialogs.Answer("OK");
+    dialogs.Answer("No");
+    ASSERT_TRUE(RunCheck(false));
+
+    ASSERT_EQ(TempEntries().size(), 1) << "the folder stays for the file it holds";
+    const QString kept = QDir(TempFile(TempEntries()[0])).filePath("Vantrel-9.9.tar.gz");
+    EXPECT_EQ(Read(kept), payload);
+    EXPECT_EQ(Dialogs().last(), "The Update File Could Not Be Moved. It Has Been Kept At\n\n" + kept);
+}
+
 struct SaveCase {
     const char* name;
     bool desktop;          // a Desktop folder exists
