@@ -107,7 +107,7 @@ public:
     // --- the Main tab: branding, links and the news view
     NewsView* HTMLViewer1() const;
     void SetConfigParams();
-    void HTMLViewer1_DocumentBegin(const QString& URL);
+    void HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink);
     bool lblLink1_MouseDown(int, int) { return lblLink_MouseDown(1); }
     bool lblLink2_MouseDown(int, int) { return lblLink_MouseDown(2); }
     bool lblLink3_MouseDown(int, int) { return lblLink_MouseDown(3); }
