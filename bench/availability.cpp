@@ -117,14 +117,14 @@ public:
     void SetProgress(int value) override { progress_ = value; }
     void RedrawNow() override {}
     QString AvailabilityServiceAddress() const override { return address_; }
-    platform::HttpClient& NewAvailabilityClient() override {
-        http_ = std::make_unique<platform::HttpClient>();
-        return *http_;
+    std::shared_ptr<platform::HttpClient> NewAvailabilityClient() override {
+        http_ = std::make_shared<platform::HttpClient>();
+        return http_;
     }
 
 private:
     QString address_;
-    std::unique_ptr<platform::HttpClient> http_;
+    std::shared_ptr<platform::HttpClient> http_;
     REALSQLDataGrid lists_, names_, registered_;
     int progress_ = 0;
 };

@@ -41,10 +41,11 @@ public:
     void RedrawNow() override {}
     bool IsDomainTicked(int) const override { return true; }
     QString AvailabilityServiceAddress() const override { return {}; }
-    platform::HttpClient& NewAvailabilityClient() override { return http; }
+    std::shared_ptr<platform::HttpClient> NewAvailabilityClient() override {
+        return std::make_shared<platform::HttpClient>();
+    }
 
     QString keyword;
-    platform::HttpClient http;
     REALSQLDataGrid lists, names, registered;
     int listId = -1;
     int progress = 0;

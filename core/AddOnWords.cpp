@@ -2,6 +2,7 @@
 #include "core/App.h"
 
 #include "core/LeadingNumber.h"
+#include "core/TextMatch.h"
 #include "platform/EventLoop.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
@@ -21,7 +22,7 @@ int flag01(const QString& field) {
 
 } // namespace
 
-void App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
+bool App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
     const platform::LongOperation operation;
     platform::HttpClient http;
     http.SetFormData({{QStringLiteral("cAction"), QStringLiteral("selectAllAddonWords")}});
@@ -32,10 +33,12 @@ void App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
     const qsizetype closingTag =
         rest.indexOf(QLatin1String("</selectAllAddonWords>"), 0, Qt::CaseInsensitive);
     if (closingTag < 0)
-        return;
+        return false; // no answer, or not the service's
     const QString payload = rest.left(closingTag);
-    if (payload.isEmpty() || payload.compare(QLatin1String("Not Recognized"), Qt::CaseInsensitive) == 0)
-        return;
+    if (payload.compare(QLatin1String("Not Recognized"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (payload.isEmpty())
+        return true; // a list without words
 
     const QStringList records = payload.split(QLatin1String("<br>"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     for (qsizetype n = 0; n < records.size() && n < maximumRecords; ++n) {
@@ -44,6 +47,7 @@ void App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
         InsertAddOnPair(records[n]);
         platform::YieldToEventLoop();
     }
+    return true;
 }
 
 bool App::InsertAddOnPair(const QString& record) {
@@ -57,10 +61,10 @@ bool App::InsertAddOnPair(const QString& record) {
     if (categoryId < 1)
         return false;
 
-    // Cleaned words hold no LIKE wildcards, so LIKE here only ignores letter case.
     const auto existing =
-        SPTSelect(QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND cWord LIKE ?"),
-                  {categoryId, word});
+        SPTSelect(QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND %1")
+                      .arg(TextMatch::Condition(QStringLiteral("cWord"))),
+                  {categoryId, TextMatch::Pattern(word)});
     if (existing && existing->RecordCount() > 0)
         return false;
     return SPTExecute(
@@ -74,15 +78,15 @@ int App::InsertAddOnCategory(const QString& name) {
     const QString cleaned = CleanString(name, QStringLiteral("ANS")).trimmed();
     if (cleaned.isEmpty())
         return -1;
-    const QString query =
-        QStringLiteral("SELECT CategoryID FROM tCategories WHERE TRIM(cName) LIKE ? ORDER BY CategoryID");
-    auto found = SPTSelect(query, {cleaned});
+    const QString query = QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1 ORDER BY CategoryID")
+                              .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)")));
+    auto found = SPTSelect(query, {TextMatch::Pattern(cleaned)});
     if (!found)
         return -1;
     if (found->RecordCount() > 0)
         return static_cast<int>(found->Integer(1));
     if (!SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES (?)"), {cleaned}))
         return -1;
-    found = SPTSelect(query, {cleaned});
+    found = SPTSelect(query, {TextMatch::Pattern(cleaned)});
     return found && found->RecordCount() > 0 ? static_cast<int>(found->Integer(1)) : -1;
 }

@@ -40,7 +40,8 @@ public:
     // --- operations
     static QString BooleanTo01(bool value);
     static QString CleanString(const QString& text, const QString& classes);
-    void DownloadAddOnWords(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // True when the service answered with its word list (the words not stored yet are added).
+    bool DownloadAddOnWords(std::chrono::milliseconds timeout = std::chrono::seconds(30));
     QString GetSetting(const QString& name, const QString& defaultValue);
     void LoadConfigParams(const QString& line);
     static QString MessageBox(const QString& message, const QString& buttons, const QString& title);

@@ -1,6 +1,7 @@
 // The SQL operations and the settings store.
 #include "core/App.h"
 
+#include "core/TextMatch.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -10,16 +11,6 @@ QString settingsKeyForReading(const QString& name) {
 }
 QString settingsKeyForWriting(const QString& name) {
     return QString(name).remove(u'\'').toUpper();
-}
-
-// Keys are found with LIKE so that letter case does not matter; their own "%" and "_" must
-// not act as wildcards.
-QString likeExactly(const QString& text) {
-    QString escaped = text;
-    escaped.replace(u'\\', QLatin1String("\\\\"))
-        .replace(u'%', QLatin1String("\\%"))
-        .replace(u'_', QLatin1String("\\_"));
-    return escaped;
 }
 
 } // namespace
@@ -50,15 +41,15 @@ QString App::GetSetting(const QString& name, const QString& defaultValue) {
     if (!oDB)
         return defaultValue;
     const QString key = settingsKeyForReading(name);
-    const QString query = QStringLiteral(
-        "SELECT PK, cName, cValue FROM tSettings WHERE TRIM(cName) LIKE ? ESCAPE '\\' ORDER BY PK");
-    Database::QueryResult found = oDB->Select(query, {likeExactly(key)});
+    const QString query = QStringLiteral("SELECT PK, cName, cValue FROM tSettings WHERE %1 ORDER BY PK")
+                              .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)")));
+    Database::QueryResult found = oDB->Select(query, {TextMatch::Pattern(key)});
     if (found.records && found.records->RecordCount() > 0)
         return found.records->Text(QStringLiteral("cValue"));
 
     // A missing key is stored with the reader's default; a failure here is silent.
     oDB->Execute(QStringLiteral("INSERT INTO tSettings (cName, cValue) VALUES (?, ?)"), {key, defaultValue});
-    found = oDB->Select(query, {likeExactly(key)});
+    found = oDB->Select(query, {TextMatch::Pattern(key)});
     if (!found.records) {
         platform::Alert(
             QStringLiteral("Problem creating the value of %1 in the settings database.").arg(key));
@@ -71,9 +62,9 @@ bool App::SaveSetting(const QString& name, const QString& value) {
     if (!oDB)
         return false;
     const QString key = settingsKeyForWriting(name);
-    Database::QueryResult found =
-        oDB->Select(QStringLiteral("SELECT PK FROM tSettings WHERE cName LIKE ? ESCAPE '\\' ORDER BY PK"),
-                    {likeExactly(key)});
+    Database::QueryResult found = oDB->Select(QStringLiteral("SELECT PK FROM tSettings WHERE %1 ORDER BY PK")
+                                                  .arg(TextMatch::Condition(QStringLiteral("cName"))),
+                                              {TextMatch::Pattern(key)});
     SqlStatus status;
     if (found.records && found.records->RecordCount() > 0)
         status = oDB->Execute(QStringLiteral("UPDATE tSettings SET cValue = ? WHERE PK = ?"),

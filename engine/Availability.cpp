@@ -34,22 +34,44 @@ bool DomainNameEngine::CheckSelectedDomains1Name(const QString& name, int id) {
     return CheckAListOfDomainNames(id, items.join(u','));
 }
 
+// The request waits in a local event loop and its answer is parsed with yields: it runs as a long
+// operation, so that the window starts nothing inside it.
 bool DomainNameEngine::CheckAListOfDomainNames(int id, const QString& items) {
     if (items.isEmpty())
         return false;
+    const platform::LongOperation operation;
     // Each item is percent-encoded on its own; the commas between them are the protocol's.
     QStringList encoded;
     for (const QString& item : items.split(u','))
         encoded << QString::fromLatin1(QUrl::toPercentEncoding(item));
-    platform::HttpClient& http = window_.NewAvailabilityClient();
-    http.SetAnswerLimit(64 * 1024); // eight domains of one name, each with its flag
+    const std::shared_ptr<platform::HttpClient> http = window_.NewAvailabilityClient();
+    http->SetAnswerLimit(64 * 1024); // eight domains of one name, each with its flag
     const QString reply =
-        http.Post(QUrl(window_.AvailabilityServiceAddress() + encoded.join(u',')), availabilityTimeout_);
+        http->Post(QUrl(window_.AvailabilityServiceAddress() + encoded.join(u',')), availabilityTimeout_);
     if (reply.isEmpty()) {
-        platform::Alert(QStringLiteral("Problem in CheckSelectedDomains1Name"));
+        reportFailedRequest();
         return false;
     }
     return CheckAListOfDomainsParse(reply, id);
+}
+
+// Inside a batch check the message offers to stop it, so that a service that is down does not
+// hold the user for one time-out per name.
+void DomainNameEngine::reportFailedRequest() {
+    const QString problem = QStringLiteral("Problem in CheckSelectedDomains1Name");
+    if (!batchCheckRunning_) {
+        platform::Alert(problem);
+        return;
+    }
+    platform::DialogRequest request;
+    request.icon = platform::DialogRequest::Icon::Caution;
+    request.text = problem + QStringLiteral("\n\nStop checking the remaining names? They keep their status "
+                                            "codes as they are.");
+    request.buttons = {QStringLiteral("Stop Checking"), QStringLiteral("Go On")};
+    request.defaultButton = 1;
+    request.escapeButton = 0;
+    if (platform::ShowDialog(request) == 0)
+        batchCheckStopped_ = true;
 }
 
 bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
@@ -71,15 +93,14 @@ bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
     if (!recognised)
         return false;
 
-    // A domain on the registration list keeps its code 4 whatever the answer: only a double
-    // click takes it off the list again, and that needs the 4.
+    // The answer replaces whatever code the domain had, 4 included; the registration list keeps
+    // the name.
     QStringList assignments;
     QVariantList values;
     for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
         if (codes[i] == 0)
             continue;
-        const QString column = QLatin1String(topLevelDomains[i].statusColumn);
-        assignments << QStringLiteral("%1 = CASE WHEN %1 = 4 THEN 4 ELSE ? END").arg(column);
+        assignments << QStringLiteral("%1 = ?").arg(QLatin1String(topLevelDomains[i].statusColumn));
         values << codes[i];
     }
     values << id;
@@ -104,17 +125,23 @@ void DomainNameEngine::CheckSelectedDomains() {
     }
     window_.SetProgress(1);
     const int count = names->RecordCount();
-    for (int i = 1; !names->AtEnd(); ++i, names->MoveNext()) {
+    batchCheckRunning_ = true;
+    batchCheckStopped_ = false;
+    for (int i = 1; !names->AtEnd() && !batchCheckStopped_; ++i, names->MoveNext()) {
         window_.SetProgress(static_cast<int>(static_cast<double>(i) / count * 100.0));
         CheckSelectedDomains1Name(names->Text(QStringLiteral("cDomainName")),
                                   static_cast<int>(names->Integer(QStringLiteral("ID"))));
         platform::YieldToEventLoop();
     }
+    batchCheckRunning_ = false;
     window_.SetProgress(0);
     LoadDomainNames();
 }
 
 void DomainNameEngine::CheckCell1Domain(int row, int column) {
+    if (platform::LongOperation::IsRunning())
+        return;
+    const platform::LongOperation operation;
     REALSQLDataGrid& grid = window_.grdDomainNames();
     if (column < 2 || column > 9 || row < 1 || row > grid.Rows())
         return;

@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
 
 #include <QUrl>
 
@@ -28,6 +29,8 @@ QUrl keywordResearchPage() {
 } // namespace
 
 void DomainNameEngine::CopyDomainNames() {
+    // It yields while it walks its records: the window starts nothing inside it.
+    const platform::LongOperation operation;
     frmCopyDomainNamesOptions options;
     platform::RunModal(options);
     if (!options.lOK2Copy)

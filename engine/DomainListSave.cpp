@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/TextMatch.h"
 #include "engine/EngineWindow.h"
 #include "platform/Dialogs.h"
 
@@ -54,10 +55,10 @@ bool DomainNameEngine::SaveDomainListName(const QString& keyword, bool quiet) {
 bool DomainNameEngine::insertDomainList(const QVariantList& row, bool quiet) {
     App& app = App::instance();
     const QString listName = row[0].toString();
-    // LIKE on purpose: letter case is ignored, and "%" or "_" in a name match as wildcards.
-    const QString findByName =
-        QStringLiteral("SELECT ID FROM tDomainLists WHERE cListName LIKE ? ORDER BY ID");
-    const auto existing = app.SPTSelect(findByName, {listName});
+    // Letter case is ignored; "%" and "_" in a name are part of the name.
+    const QString findByName = QStringLiteral("SELECT ID FROM tDomainLists WHERE %1 ORDER BY ID")
+                                   .arg(TextMatch::Condition(QStringLiteral("cListName")));
+    const auto existing = app.SPTSelect(findByName, {TextMatch::Pattern(listName)});
     if (!existing)
         return false;
     if (existing->RecordCount() > 0) {
@@ -72,7 +73,7 @@ bool DomainNameEngine::insertDomainList(const QVariantList& row, bool quiet) {
         row);
     if (!inserted)
         return false;
-    const auto created = app.SPTSelect(findByName, {listName});
+    const auto created = app.SPTSelect(findByName, {TextMatch::Pattern(listName)});
     if (created && created->RecordCount() > 0)
         window_.SetDomainListID(static_cast<int>(created->Integer(1)));
     return true;

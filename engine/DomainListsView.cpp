@@ -7,6 +7,7 @@
 #include "engine/SortSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void DomainNameEngine::AddDomainList(const QString& name) {
 }
 
 void DomainNameEngine::LoadDomainsLists() {
+    // It yields while it walks its records: the window starts nothing inside it.
+    const platform::LongOperation operation;
     const QString orderBy = listsSort.OrderBy(QStringLiteral("cListName"));
     const auto lists = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cListName, cListKeyword, tCreate FROM tDomainLists") + orderBy);

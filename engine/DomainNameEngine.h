@@ -87,7 +87,11 @@ private:
     // row: cListName, cListKeyword, lAddWords, lMisspell
     bool insertDomainList(const QVariantList& row, bool quiet);
     void raiseProgress(int step);
+    void reportFailedRequest();
 
     EngineWindow& window_;
+    // A batch check is running; the user has asked to stop it after a failed request.
+    bool batchCheckRunning_ = false;
+    bool batchCheckStopped_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
 };

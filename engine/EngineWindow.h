@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 
 class REALSQLDataGrid;
@@ -55,6 +56,7 @@ public:
 
     // cURLBase: the availability service's address, to which the names to check are appended.
     virtual QString AvailabilityServiceAddress() const = 0;
-    // Makes the HTTP client of the next availability request and keeps it as oHTTP.
-    virtual platform::HttpClient& NewAvailabilityClient() = 0;
+    // Makes the HTTP client of the next availability request and keeps it as oHTTP. The caller
+    // holds it too, so that a client replaced during its request lives until its answer is in.
+    virtual std::shared_ptr<platform::HttpClient> NewAvailabilityClient() = 0;
 };

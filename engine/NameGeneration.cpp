@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/TextMatch.h"
 #include "engine/EngineWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -54,9 +55,9 @@ void DomainNameEngine::GenerateDomainNames() {
 
 void DomainNameEngine::GenerateDomainNamesAddOns() {
     App& app = App::instance();
-    const auto category =
-        app.SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories WHERE TRIM(cName) LIKE ?"),
-                      {window_.GenCategoryText().trimmed()});
+    const auto category = app.SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories WHERE %1")
+                                            .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)"))),
+                                        {TextMatch::Pattern(window_.GenCategoryText().trimmed())});
     if (!category || category->RecordCount() == 0) {
         platform::Alert(QStringLiteral("No add on categories found to generate domain names."));
         return;

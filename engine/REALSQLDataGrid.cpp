@@ -2,6 +2,7 @@
 
 #include "core/RecordSet.h"
 #include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
 
 #include <cstdlib>
 
@@ -38,6 +39,8 @@ void REALSQLDataGrid::requestRow(int rowNumber, plugin::DataGridRow& row) {
 bool REALSQLDataGrid::walkTo(int rowNumber) {
     if (!m_Recordset || rowNumber < 1 || rowNumber > m_Recordset->RecordCount())
         return false;
+    // The walk yields: the window starts nothing inside it.
+    const platform::LongOperation operation;
     const int count = m_Recordset->RecordCount();
     if (rowNumber - 1 < std::abs(rowNumber - m_Position)) {
         m_Recordset->MoveFirst();

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
 
 #include <QUrl>
 
@@ -27,6 +28,8 @@ QString DomainNameEngine::RegistrarAddress(const QStringList& names) {
 }
 
 void DomainNameEngine::RegDomainsOnWeb() {
+    // It yields while it walks its records: the window starts nothing inside it.
+    const platform::LongOperation operation;
     const auto ticked = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains WHERE lSelected = 1 "
                        "ORDER BY cDomainName"));

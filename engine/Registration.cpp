@@ -78,6 +78,8 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
 }
 
 void DomainNameEngine::LoadRegisterDomains() {
+    // It yields while it walks its records: the window starts nothing inside it.
+    const platform::LongOperation operation;
     App& app = App::instance();
     const QString orderBy = registrationSort.OrderBy(QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();

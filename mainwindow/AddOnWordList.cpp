@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/RecordSet.h"
+#include "core/TextMatch.h"
 #include "mainwindow/CategoryChooser.h"
 #include "mainwindow/frmAddWord.h"
 #include "platform/Dialogs.h"
@@ -84,8 +85,8 @@ void frmMain::LoadAddOnWords(const QString& name) {
         return;
     }
     const auto category = App::instance().SPTSelect(
-        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(QLatin1String(categoryNameMatches)),
-        {LikeLiteral(name)});
+        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(CategoryNameMatches()),
+        {TextMatch::Pattern(name)});
     if (!category || category->RecordCount() == 0)
         return;
     category->MoveFirst();
@@ -132,7 +133,18 @@ void frmMain::AddOnUnSelectAll() {
 }
 
 // The dialog's word is stored as typed; the same word as the starting one, or none, adds nothing.
+// A word is stored only under a category that exists: under any other it could never be shown,
+// used or removed.
 void frmMain::AddOrEditAddOnWord(const QString& word) {
+    const auto category = App::instance().SPTSelect(
+        QStringLiteral("SELECT CategoryID FROM tCategories WHERE CategoryID = ?"), {nAddOnCategoryID});
+    if (!category)
+        return;
+    if (category->RecordCount() == 0) {
+        platform::Alert(
+            QStringLiteral("There is no category to add the word to. Please add a category first."));
+        return;
+    }
     frmAddWord dialog(this);
     dialog.cWord = word;
     platform::RunModal(dialog);
@@ -140,7 +152,7 @@ void frmMain::AddOrEditAddOnWord(const QString& word) {
         return;
     const bool added = App::instance().SPTExecute(
         QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, lInactive, CategoryID) "
-                       "VALUES (?, ?, ?, 0, ?)"),
+                       "SELECT ?, ?, ?, 0, CategoryID FROM tCategories WHERE CategoryID = ?"),
         {dialog.cWord, dialog.lPrefix ? 1 : 0, dialog.lSuffix ? 1 : 0, nAddOnCategoryID});
     if (added)
         LoadAddOnWords(nAddOnCategoryID);

@@ -2,12 +2,16 @@
 
 #include "core/App.h"
 #include "core/RecordSet.h"
+#include "core/TextMatch.h"
 #include "platform/EventLoop.h"
+#include "platform/LongOperation.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 
 std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name) {
+    // It yields once per category: the window starts nothing inside it.
+    const platform::LongOperation operation;
     const QSignalBlocker quiet(&chooser);
     chooser.clear();
     const auto categories =
@@ -30,10 +34,6 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
     return choice;
 }
 
-QString LikeLiteral(const QString& text) {
-    QString literal = text;
-    literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    literal.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    literal.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return literal;
+QString CategoryNameMatches() {
+    return TextMatch::Condition(QStringLiteral("TRIM(cName)"));
 }

@@ -18,7 +18,6 @@ struct CategoryChoice {
 // the read failed; the chooser is then empty. The chooser raises no change while it is filled.
 std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name);
 
-// The condition on tCategories that matches a category name, trimmed and without regard to
-// case, with one bound value: LikeLiteral(name). The name's own % and _ match only themselves.
-inline constexpr const char* categoryNameMatches = "TRIM(cName) LIKE ? ESCAPE '\\'";
-QString LikeLiteral(const QString& text);
+// The condition on tCategories that matches a category name, its stored form trimmed, with one
+// bound value: TextMatch::Pattern(name).
+QString CategoryNameMatches();

@@ -6,12 +6,14 @@
 #include "engine/TopLevelDomains.h"
 #include "mainwindow/CategoryChooser.h"
 #include "mainwindow/ResourcePictures.h"
+#include "mainwindow/TextFields.h"
 #include "ui_frmMain.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 void frmMain::connectGenerateTab() {
+    RemoveLengthLimit(*ui->txtDomainList);
     connect(ui->cmdGenerate, &QPushButton::clicked, this, [this] { engine.GenerateDomainNames(); });
     connect(ui->cmdCheckAvail, &QPushButton::clicked, this, [this] { engine.CheckSelectedDomains(); });
     connect(ui->cmdGenSelectAll, &QPushButton::clicked, this, [this] { engine.DomainNamesSelectAll(); });

@@ -51,7 +51,9 @@ void frmMain::connectMainTab() {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    ui->HTMLViewer1->DocumentBegin = [this](const QString& url) { HTMLViewer1_DocumentBegin(url); };
+    ui->HTMLViewer1->DocumentBegin = [this](const QString& url, bool userClickedLink) {
+        HTMLViewer1_DocumentBegin(url, userClickedLink);
+    };
 }
 
 // Each panel reads the storefront address once, as the window opens its controls.
@@ -95,9 +97,15 @@ bool frmMain::lblLink_MouseDown(int number) {
 
 // The news view keeps its one page: anything it leads to opens in the browser, and the view
 // starts the news page afresh.
-void frmMain::HTMLViewer1_DocumentBegin(const QString& URL) {
+void frmMain::HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink) {
     if (URL.compare(cURLOrig, Qt::CaseInsensitive) == 0)
         return;
+    // Only a link that the user clicked opens, in the browser; a page that moves by itself stays
+    // where it is.
+    if (!userClickedLink) {
+        ui->HTMLViewer1->RefuseNavigation();
+        return;
+    }
     platform::DesktopServices().OpenUrl(QUrl(URL));
     ui->HTMLViewer1->LoadPage(cURLOrig);
 }

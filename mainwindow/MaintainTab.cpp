@@ -2,7 +2,9 @@
 #include "mainwindow/frmMain.h"
 
 #include "core/App.h"
+#include "core/TextMatch.h"
 #include "mainwindow/CategoryChooser.h"
+#include "mainwindow/TextFields.h"
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
 #include "ui_frmMain.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 
 void frmMain::connectMaintainTab() {
+    RemoveLengthLimit(*ui->txtCategory);
     connect(ui->cmdCategoryAdd, &QPushButton::clicked, this, &frmMain::AddOnWordCategoryAdd);
     connect(ui->cmdCategoryDelete, &QPushButton::clicked, this, &frmMain::AddOnWordDelete);
     connect(ui->cmdCategorySave, &QPushButton::clicked, this, &frmMain::AddOnWordSave);
@@ -77,8 +80,8 @@ void frmMain::AddOnWordSave() {
         return;
     App& app = App::instance();
     const auto existing = app.SPTSelect(
-        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(QLatin1String(categoryNameMatches)),
-        {LikeLiteral(name)});
+        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(CategoryNameMatches()),
+        {TextMatch::Pattern(name)});
     if (!existing)
         return;
     if (existing->RecordCount() > 0) {
@@ -106,22 +109,30 @@ void frmMain::AddOnWordDelete() {
     if (answer != platform::Answer::Yes)
         return;
     App& app = App::instance();
-    const QString matches = QLatin1String(categoryNameMatches);
+    const QString matches = CategoryNameMatches();
     if (!app.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID IN "
                                        "(SELECT CategoryID FROM tCategories WHERE %1)")
                             .arg(matches),
-                        {LikeLiteral(name)}))
+                        {TextMatch::Pattern(name)}))
         return;
-    app.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches), {LikeLiteral(name)});
+    app.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches),
+                   {TextMatch::Pattern(name)});
     LoadAddOnCategories(QString());
     LoadGenCategories(QString());
+    // With no category left the loader binds no words: the list is bound anew, so that it does
+    // not go on showing the words just deleted.
+    if (ui->cboCategory->count() == 0)
+        LoadAddOnWords(nAddOnCategoryID);
 }
 
 void frmMain::cmdAddOnDownload_Action() {
-    App::instance().DownloadAddOnWords();
+    const bool downloaded = App::instance().DownloadAddOnWords();
     LoadAddOnCategories(QString());
     LoadGenCategories(QString());
-    platform::Alert(QStringLiteral("The latest Add-On words have been downloaded and added to your lists."));
+    platform::Alert(
+        downloaded ? QStringLiteral("The latest Add-On words have been downloaded and added to your lists.")
+                   : QStringLiteral("The Add-On words could not be downloaded. Please check your "
+                                    "Internet connection and try again later."));
 }
 
 void frmMain::AddOnButtonDisable() {

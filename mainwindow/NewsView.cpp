@@ -1,19 +1,26 @@
 #include "mainwindow/NewsView.h"
 
+#include <QChildEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <utility>
 
 namespace {
 
 // Hands every main-frame navigation to the view before it starts; inner frames load on their
-// own, so that a page's embedded parts do not leave it.
+// own, so that a page's embedded parts do not leave it. The engine reports a navigation that a
+// page's script starts as a link click too, so a link click counts as the user's only when the
+// user's own click or Enter key came before it.
 class NewsPage : public QWebEnginePage {
 public:
     NewsPage(NewsView* view) : QWebEnginePage(view), view_(view) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        return !isMainFrame || view_->NavigationStarts(url);
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (!isMainFrame)
+            return true;
+        return view_->NavigationStarts(url, type == NavigationTypeLinkClicked && view_->TakeUserInput());
     }
 
 private:
@@ -52,14 +59,22 @@ void NewsView::LoadPage(const QString& url) {
     load(QUrl(url));
 }
 
-bool NewsView::NavigationStarts(const QUrl& url) {
+void NewsView::RefuseNavigation() {
+    if (reporting_)
+        refused_ = true;
+}
+
+bool NewsView::NavigationStarts(const QUrl& url, bool userClickedLink) {
     reporting_ = true;
+    refused_ = false;
     replacement_.clear();
     // The load this view was asked for is reported with its address as it was requested.
     const bool requested = !requested_.isEmpty() && SameAddress(url, QUrl(requested_));
     if (DocumentBegin)
-        DocumentBegin(requested ? requested_ : url.toString());
+        DocumentBegin(requested ? requested_ : url.toString(), userClickedLink);
     reporting_ = false;
+    if (refused_)
+        return false;
     if (replacement_.isEmpty())
         return true;
     // The engine does not take a new load from inside its navigation request; start it after.
@@ -67,6 +82,29 @@ bool NewsView::NavigationStarts(const QUrl& url) {
     replacement_.clear();
     QTimer::singleShot(0, this, [this, next] { LoadPage(next); });
     return false;
+}
+
+bool NewsView::TakeUserInput() {
+    return std::exchange(userInput_, false);
+}
+
+// The page is drawn, and takes its input, in a child widget that the engine makes; the view
+// watches the input of every child.
+bool NewsView::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    return QWebEngineView::event(event);
+}
+
+bool NewsView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        userInput_ = true;
+    else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            userInput_ = true;
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void NewsView::cut() {

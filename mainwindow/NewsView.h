@@ -8,22 +8,29 @@ class QWebEnginePage;
 
 // The Main tab's web view. Every navigation of its main frame that starts is reported to
 // DocumentBegin with its address; a LoadPage made from inside that report replaces the
-// navigation that was starting. It answers the Edit menu with the page's own editing actions.
+// navigation that was starting, and RefuseNavigation stops it. It answers the Edit menu with the
+// page's own editing actions.
 class NewsView : public QWebEngineView {
     Q_OBJECT
 
 public:
     explicit NewsView(QWidget* parent = nullptr);
 
-    // Raised for each main-frame navigation that starts, with the address as requested.
-    std::function<void(const QString& url)> DocumentBegin;
+    // Raised for each main-frame navigation that starts, with the address as requested and
+    // whether the user started it by clicking a link in the view.
+    std::function<void(const QString& url, bool userClickedLink)> DocumentBegin;
 
     // Starts a new load of the address (not a step back in the history).
     void LoadPage(const QString& url);
+    // From inside DocumentBegin: the navigation does not go on; the view stays on its page.
+    void RefuseNavigation();
 
     // Reports a navigation start; returns whether it may go on. Called by the view's page, and
     // by tests as the page would.
-    bool NavigationStarts(const QUrl& url);
+    bool NavigationStarts(const QUrl& url, bool userClickedLink);
+    // Whether the user has clicked in the view, or pressed Enter there, since the last link
+    // navigation took such an input; takes it.
+    bool TakeUserInput();
 
 public slots:
     void cut();
@@ -32,8 +39,14 @@ public slots:
     void del();
     void selectAll();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool reporting_ = false;
+    bool refused_ = false;
+    bool userInput_ = false;
     QString requested_;
     QString replacement_;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/frmAddWord.h"
 
+#include "mainwindow/TextFields.h"
 #include "platform/CaptionFit.h"
 #include "ui_frmAddWord.h"
 
@@ -8,6 +9,7 @@ frmAddWord::frmAddWord(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     platform::KeepCaptionsFitted(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(454, 181);
+    RemoveLengthLimit(*ui->txtWord);
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAddWord::cmdOK_Action);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

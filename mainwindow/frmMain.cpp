@@ -265,9 +265,9 @@ bool frmMain::IsDomainTicked(int index) const {
     return index >= 0 && index < 8 && boxes[index]->isChecked();
 }
 
-platform::HttpClient& frmMain::NewAvailabilityClient() {
-    oHTTP = std::make_unique<platform::HttpClient>();
-    return *oHTTP;
+std::shared_ptr<platform::HttpClient> frmMain::NewAvailabilityClient() {
+    oHTTP = std::make_shared<platform::HttpClient>();
+    return oHTTP;
 }
 
 QCheckBox* frmMain::optionBox(Option option) const {

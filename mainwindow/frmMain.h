@@ -42,7 +42,7 @@ public:
     int nCountDomainLists = 0;
     int nCountDomainNames = 0;
     int nMainWelcomeLength = 1;
-    std::unique_ptr<platform::HttpClient> oHTTP;
+    std::shared_ptr<platform::HttpClient> oHTTP;
     bool RegShowSelectedOnly = false;
     bool ShowSelectedOnly = false;
 
@@ -72,7 +72,7 @@ public:
     void RedrawNow() override;
     bool IsDomainTicked(int index) const override;
     QString AvailabilityServiceAddress() const override { return cURLBase; }
-    platform::HttpClient& NewAvailabilityClient() override;
+    std::shared_ptr<platform::HttpClient> NewAvailabilityClient() override;
 
     // --- controls
     platform::TabPanel* TabPanel1() const;
@@ -107,7 +107,7 @@ public:
     // --- the Main tab: branding, links and the news view
     NewsView* HTMLViewer1() const;
     void SetConfigParams();
-    void HTMLViewer1_DocumentBegin(const QString& URL);
+    void HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink);
     bool lblLink1_MouseDown(int, int) { return lblLink_MouseDown(1); }
     bool lblLink2_MouseDown(int, int) { return lblLink_MouseDown(2); }
     bool lblLink3_MouseDown(int, int) { return lblLink_MouseDown(3); }

@@ -4,6 +4,8 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
 
+#include <QTimer>
+
 using namespace std::chrono_literals;
 
 class AvailabilityTest : public AppFixture {
@@ -92,10 +94,35 @@ TEST_F(AvailabilityTest, ReplyItemsSetTheirStatusCodes) {
     EXPECT_TRUE(dialogs.Requests().empty());
 }
 
-TEST_F(AvailabilityTest, DomainOnTheRegistrationListKeepsItsCode) {
+TEST_F(AvailabilityTest, BatchCheckStoresTheAnswerOverCode4AndTheRegistrationListKeepsTheName) {
     ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 4, nOrgStatus = 4"));
-    EXPECT_TRUE(engine.CheckAListOfDomainsParse("shoes.com=F,shoes.org=T,shoes.net=F", 7));
-    EXPECT_EQ(Statuses(), "443-----");
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName) VALUES ('shoes.com'), ('shoes.org')"));
+    Reply("shoes.com=F,shoes.org=T,shoes.net=F");
+    window.domainListID = 1;
+    engine.CheckSelectedDomains();
+    EXPECT_EQ(Statuses(), "323-----");
+    EXPECT_EQ(Column("SELECT cDomainName FROM tRegisterDomains ORDER BY ID"),
+              (QStringList{"shoes.com", "shoes.org"}));
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(AvailabilityTest, ClientOfARequestLivesUntilItsAnswerIsIn) {
+    // While the first request waits for its answer, a second one replaces the window's client.
+    bool nested = false;
+    stub.SetHandler([&](const HttpStub::Request& request) {
+        if (request.Query("list") == "shoes.com") {
+            QTimer::singleShot(0, [&] { nested = engine.CheckAListOfDomainNames(7, "shoes.org"); });
+            HttpStub::Reply reply = HttpStub::Reply::Text("shoes.com=T");
+            reply.delayMs = 300;
+            return reply;
+        }
+        return HttpStub::Reply::Text("shoes.org=F");
+    });
+    EXPECT_TRUE(engine.CheckAListOfDomainNames(7, "shoes.com"));
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(Statuses(), "23------");
+    EXPECT_EQ(window.httpClientsMade, 2);
 }
 
 TEST_F(AvailabilityTest, ServiceThatFailsIsReportedAndChangesNothing) {
@@ -138,6 +165,8 @@ protected:
             return HttpStub::Reply::Text(items.join(',').toUtf8() + "\r\n");
         });
     }
+    const QString stopOffer = QStringLiteral("Problem in CheckSelectedDomains1Name\n\nStop checking the "
+                                             "remaining names? They keep their status codes as they are.");
     QStringList AskedFor() {
         QStringList asked;
         for (const auto& request : stub.Requests())
@@ -167,10 +196,28 @@ TEST_F(AvailabilityRunTest, NothingTickedSaysSo) {
 TEST_F(AvailabilityRunTest, ServiceThatIsDownReportsEachNameAndLosesNothing) {
     ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 4 WHERE ID = 8"));
     stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::CloseAtOnce(); });
-    engine.CheckSelectedDomains();
-    EXPECT_EQ(dialogs.Texts(), QStringList(3, "Problem in CheckSelectedDomains1Name"));
+    engine.CheckSelectedDomains(); // each message answered with its default, "Go On"
+    EXPECT_EQ(dialogs.Texts(), QStringList(3, stopOffer));
     EXPECT_EQ(Statuses(8), "4-------");
     EXPECT_EQ(window.progressValues.back(), 0);
+}
+
+TEST_F(AvailabilityRunTest, FailedRequestOffersToStopTheCheck) {
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nComStatus = 3 WHERE ID = 9"));
+    Reply(""); // the service answers nothing
+    dialogs.Answer("Stop Checking");
+    engine.CheckSelectedDomains();
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].buttons, (QStringList{"Stop Checking", "Go On"}));
+    EXPECT_EQ(AskedFor(), QStringList{"boots.com,boots.org,boots.net"}); // hats and shoes not asked
+    EXPECT_EQ(Statuses(9), "3-------");
+    EXPECT_EQ(window.progressValues, (QList<int>{1, 33, 0}));
+    EXPECT_EQ(window.countDomainNames, 4); // the view was loaded again
+
+    // The next check asks about every name again.
+    dialogs.Clear();
+    engine.CheckSelectedDomains();
+    EXPECT_EQ(dialogs.Texts(), QStringList(3, stopOffer));
 }
 
 TEST_F(AvailabilityRunTest, DoubleClickChecksAddsOrRemovesOneDomain) {

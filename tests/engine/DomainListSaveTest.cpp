@@ -63,26 +63,52 @@ TEST_F(DomainListSaveTest, EmptyKeywordEmptiesTheBoxAndSavesNothing) {
     EXPECT_EQ(Count("tDomainLists"), 0);
 }
 
-TEST_F(DomainListSaveTest, ExistingNameIsRefusedByLike) {
+TEST_F(DomainListSaveTest, ExistingNameIsRefusedWithoutRegardToCase) {
     ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
     const int first = window.domainListID;
-    for (const char* keyword : {"SHOES", "shoe_", "shoes"}) {
+    for (const char* keyword : {"SHOES", "shoes"}) {
         window.domainListID = 0;
         window.category = "default";
         EXPECT_FALSE(engine.SaveDomainListName(keyword, false)) << keyword;
         EXPECT_EQ(window.domainListID, 0);
     }
     EXPECT_EQ(dialogs.Texts(),
-              QStringList(3, "This domain name already exists.  Please choose another domain name."));
+              QStringList(2, "This domain name already exists.  Please choose another domain name."));
     window.domainListID = -1;
     EXPECT_FALSE(engine.SaveDomainListName("shoes", true));
-    EXPECT_EQ(dialogs.Requests().size(), 3u);
+    EXPECT_EQ(dialogs.Requests().size(), 2u);
 
     // Misspellings make another name, so a second list.
     window.Tick({Option::GenMisspellings});
     EXPECT_TRUE(engine.SaveDomainListName("shoes", false));
     EXPECT_NE(window.domainListID, first);
     EXPECT_EQ(Count("tDomainLists"), 2);
+}
+
+TEST_F(DomainListSaveTest, WildcardsInANameMatchOnlyThemselves) {
+    const struct {
+        const char* stored;
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"50 percent off", "50% off", false},
+        {"shoes", "shoe_", false},
+        {"abc", "a_c", false},
+        {"a\\b", "a\\_", false},
+        {"anything", "%", false},
+        {"a\\x", "a\\%", false},
+        {"50% off", "50% OFF", true},
+        {"shoe_", "SHOE_", true},
+        {"a\\b", "A\\B", true},
+    };
+    for (const auto& c : cases) {
+        Restart(File::Remove);
+        window.domainListID = -1;
+        ASSERT_TRUE(engine.SaveDomainListName(c.stored, true)) << c.stored;
+        window.domainListID = -1;
+        EXPECT_EQ(engine.SaveDomainListName(c.typed, true), !c.refused) << c.stored << " / " << c.typed;
+        EXPECT_EQ(Count("tDomainLists"), c.refused ? 1 : 2) << c.stored << " / " << c.typed;
+    }
 }
 
 TEST_F(DomainListSaveTest, CurrentListIsRewrittenInPlaceKeepingItsCreationTime) {

@@ -59,8 +59,8 @@ void FakeEngineWindow::SetProgress(int value) {
     progressValues.append(value);
 }
 
-platform::HttpClient& FakeEngineWindow::NewAvailabilityClient() {
-    http = std::make_unique<platform::HttpClient>();
+std::shared_ptr<platform::HttpClient> FakeEngineWindow::NewAvailabilityClient() {
+    http = std::make_shared<platform::HttpClient>();
     ++httpClientsMade;
-    return *http;
+    return http;
 }

@@ -37,7 +37,7 @@ public:
     void SetProgress(int value) override;
     void RedrawNow() override { ++redraws; }
     QString AvailabilityServiceAddress() const override { return availabilityAddress; }
-    platform::HttpClient& NewAvailabilityClient() override;
+    std::shared_ptr<platform::HttpClient> NewAvailabilityClient() override;
 
     void Tick(std::initializer_list<Option> options) { ticked.insert(options); }
     // Cell texts of every row of a grid, each row's cells joined by "|".
@@ -59,7 +59,7 @@ public:
     int redraws = 0;
     int selectionChanges = 0;
     QString availabilityAddress = QStringLiteral("http://127.0.0.1:9/cknames.php?list=");
-    std::unique_ptr<platform::HttpClient> http;
+    std::shared_ptr<platform::HttpClient> http;
     int httpClientsMade = 0;
 
     REALSQLDataGrid lists;

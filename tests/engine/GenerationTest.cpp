@@ -137,6 +137,24 @@ TEST_F(GenerationTest, MissingCategoryStillStoresKeywordAndMisspellings) {
     EXPECT_EQ(Names(), (QStringList{"ab", "b", "a"}));
 }
 
+TEST_F(GenerationTest, CategoryIsFoundOnlyByItsOwnName) {
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('a\\b')"));
+    AddWord("cheap", true, false);
+    window.Tick({Option::GenAddOns});
+    const struct {
+        const char* chosen;
+        bool found;
+    } cases[] = {{"T_st", false}, {"%", false},     {"Tes%", false},
+                 {"a\\_", false}, {" TEST ", true}, {"A\\B", true}};
+    for (const auto& c : cases) {
+        dialogs.Clear();
+        window.category = c.chosen;
+        window.domainListID = -1;
+        Generate(QStringLiteral("shoes%1").arg(&c - cases));
+        EXPECT_EQ(dialogs.Texts().isEmpty(), c.found) << c.chosen;
+    }
+}
+
 TEST_F(GenerationTest, EmptyOrBlankKeywordStopsWithItsMessages) {
     Generate("");
     EXPECT_EQ(dialogs.Texts(),

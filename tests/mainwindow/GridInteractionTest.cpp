@@ -4,9 +4,12 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/HttpStub.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class GridInteractionTest : public AppFixture {
 protected:
@@ -70,4 +73,47 @@ TEST_F(GridInteractionTest, TickingANameStoresItAtOnce) {
     QTest::mouseClick(names, Qt::LeftButton, {}, {60, 10});
     EXPECT_EQ(app->GetSetting("DomainNames.Direction", "?"), "DESC");
     EXPECT_EQ(window.grdDomainNames().Row(1).CellText(1), "shoes");
+}
+
+TEST_F(GridInteractionTest, NothingStartsAnotherCheckWhileADoubleClickCheckWaits) {
+    HttpStub service;
+    qputenv("VANTREL_AVAILABILITY_SERVICE", service.Url("/cknames.php?list=").toUtf8());
+    frmMain& window = frmMain::instance();
+    qputenv("VANTREL_AVAILABILITY_SERVICE", "http://127.0.0.1:9");
+    window.SetDomainListID(2);
+    window.TabPanel1()->SetValue(2);
+    plugin::HostedControl* names = Grid(window, "grdDomainNames");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.grdDomainNames().Rows(), 2); // cheapshoes, shoes
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1"));
+    // Two presses on the status cell of "shoes" for a domain; columns 2 to 9 are 55 wide after
+    // the 300 of the name.
+    auto cell = [](int column) { return RowPoint(2, 20, 2 + 300 + 55 * (column - 2) + 27); };
+    auto doubleClick = [names, cell](int column) {
+        for (int press = 0; press < 2; ++press) {
+            QTest::mousePress(names, Qt::LeftButton, {}, cell(column));
+            QTest::mouseRelease(names, Qt::LeftButton, {}, cell(column));
+        }
+    };
+
+    service.SetHandler([&](const HttpStub::Request& request) {
+        if (service.Requests().size() > 1)
+            return HttpStub::Reply::Text(request.Query("list").toUtf8() + "=T");
+        // While the first check waits for this answer, the user lets the button go, double-clicks
+        // the ".org" cell and clicks "Selected Domains Available?".
+        QTimer::singleShot(0, names, [&] {
+            QTest::mouseRelease(names, Qt::LeftButton, {}, cell(2));
+            doubleClick(3);
+            QTest::mouseClick(window.findChild<QPushButton*>("cmdCheckAvail"), Qt::LeftButton);
+        });
+        HttpStub::Reply reply = HttpStub::Reply::Text("shoes.COM=T");
+        reply.delayMs = 300;
+        return reply;
+    });
+    doubleClick(2);
+    ASSERT_EQ(service.Requests().size(), 1u);
+    EXPECT_EQ(service.Requests()[0].Query("list"), "shoes.COM");
+    EXPECT_EQ(
+        Column("SELECT IFNULL(nComStatus, '-') || IFNULL(nOrgStatus, '-') FROM tDomainNames WHERE ID = 2"),
+        QStringList{"2-"});
 }

@@ -258,29 +258,34 @@ TEST_F(MainTabTest, NavigationRuleKeepsTheNewsPage) {
     window.cURLOrig = "http://news.example/Vantrel/";
     const struct {
         QString url;
+        bool userClickedLink;
         bool toBrowser;
     } cases[] = {
-        {"http://news.example/Vantrel/", false},       {"HTTP://NEWS.EXAMPLE/VANTREL/", false},
-        {"http://news.example/Vantrel/?page=2", true}, {"http://news.example/Vantrel/#top", true},
-        {"http://news.example/Vantrel/more/", true},   {"http://elsewhere.example/", true},
+        {"http://news.example/Vantrel/", true, false},       {"HTTP://NEWS.EXAMPLE/VANTREL/", true, false},
+        {"http://news.example/Vantrel/?page=2", true, true}, {"http://news.example/Vantrel/#top", true, true},
+        {"http://news.example/Vantrel/more/", true, true},   {"http://elsewhere.example/", true, true},
+        {"http://news.example/Vantrel/", false, false},      {"http://elsewhere.example/", false, false},
     };
     for (const auto& c : cases) {
         desktop.openedUrls.clear();
-        window.HTMLViewer1_DocumentBegin(c.url);
-        EXPECT_EQ(Urls(desktop), c.toBrowser ? QStringList{c.url} : QStringList()) << qPrintable(c.url);
+        window.HTMLViewer1_DocumentBegin(c.url, c.userClickedLink);
+        EXPECT_EQ(Urls(desktop), c.toBrowser ? QStringList{c.url} : QStringList())
+            << qPrintable(c.url) << c.userClickedLink;
     }
-    // Reported as the view's page reports it: another address is not loaded, the news page is.
+    // Reported as the view's page reports it: another address is not loaded, the news page is;
+    // a navigation the user did not start by a click goes nowhere.
     desktop.openedUrls.clear();
-    EXPECT_TRUE(window.HTMLViewer1()->NavigationStarts(QUrl("http://news.example/Vantrel/")));
-    EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/x")));
+    EXPECT_TRUE(window.HTMLViewer1()->NavigationStarts(QUrl("http://news.example/Vantrel/"), false));
+    EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/x"), true));
+    EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/y"), false));
     EXPECT_EQ(Urls(desktop), QStringList{"http://elsewhere.example/x"});
 }
 
 TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
     HttpStub news([](const HttpStub::Request& request) {
         if (request.Path() == "/Vantrel/")
-            return HttpStub::Reply::Text(
-                "<html><body><a id='more' href='/other.html'>more</a></body></html>");
+            return HttpStub::Reply::Text("<html><body style='margin: 0'><a href='/other.html' "
+                                         "style='display: block; height: 200px'>more</a></body></html>");
         return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
     });
     qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
@@ -297,7 +302,11 @@ TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(20000));
 
-    view->page()->runJavaScript("document.getElementById('more').click();");
+    // The page takes the user's input once it has been drawn.
+    view->page()->runJavaScript("requestAnimationFrame(function() {"
+                                "  requestAnimationFrame(function() { document.title = 'drawn'; }); });");
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->title() == "drawn" && view->focusProxy(); }, 20000));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20)); // on the link
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
     EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return newsRequests() >= 2; }, 20000)); // started afresh
@@ -305,6 +314,41 @@ TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
     EXPECT_EQ(view->url().toString(), news.Url("/Vantrel/"));
     for (const HttpStub::Request& request : news.Requests())
         EXPECT_NE(request.Path(), "/other.html"); // the view never loads what it hands on
+}
+
+TEST_F(MainTabTest, NewsPageThatMovesItselfStaysAndOpensNothing) {
+    // The page moves itself by script, each way a script can: a new address, a click on its own
+    // link, a form it sends. It reports each try in its title.
+    HttpStub news([](const HttpStub::Request& request) {
+        if (request.Path() == "/Vantrel/")
+            return HttpStub::Reply::Text(
+                "<html><body><a id='link' href='/clicked.html'>more</a>"
+                "<form id='form' action='/sent.html'></form><script>"
+                "var moves = [function() { location.href = '/moved.html'; },"
+                "             function() { document.getElementById('link').click(); },"
+                "             function() { document.getElementById('form').submit(); }];"
+                "var n = 0;"
+                "setInterval(function() { moves[n % 3](); document.title = 'tried ' + (++n); }, 50);"
+                "</script></body></html>");
+        return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
+    });
+    qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+    frmMain& window = Window();
+    qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
+    NewsView* view = window.HTMLViewer1();
+    int refused = 0; // reports of addresses other than the news page
+    const auto report = view->DocumentBegin;
+    view->DocumentBegin = [&](const QString& url, bool userClickedLink) {
+        if (url != window.cURLOrig)
+            ++refused;
+        report(url, userClickedLink);
+    };
+    // Each way twice, unless the view lets one go.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused >= 6 || !desktop.openedUrls.empty(); }, 20000));
+    EXPECT_TRUE(desktop.openedUrls.empty());
+    EXPECT_EQ(view->url().toString(), news.Url("/Vantrel/"));
+    EXPECT_TRUE(view->title().startsWith("tried")) << qPrintable(view->title());
+    EXPECT_EQ(news.Requests().size(), 1u); // the news page, once: it was neither left nor reloaded
 }
 
 TEST_F(MainTabTest, EditMenuActsOnTheNewsViewWhileItHasTheFocus) {

@@ -244,16 +244,47 @@ TEST_F(MaintainTabTest, DeleteAsksThenRemovesTheCategoryWithItsWordsOnly) {
     EXPECT_EQ(GenChooser()->currentText(), " Apparel ");
 }
 
-TEST_F(MaintainTabTest, DeletingTheLastCategoryLeavesBothChoosersEmpty) {
+TEST_F(MaintainTabTest, DeletingTheLastCategoryLeavesBothChoosersAndTheWordListEmpty) {
     ASSERT_TRUE(app->SPTExecute("DELETE FROM tCategories WHERE CategoryID <> 2"));
     Window().LoadAddOnCategories(QString());
+    ASSERT_EQ(Words(), QStringList{"gizmo"});
     dialogs.Answer("Yes");
     Click("cmdCategoryDelete");
     EXPECT_EQ(Chooser()->count(), 0);
     EXPECT_EQ(GenChooser()->count(), 0);
+    EXPECT_TRUE(Words().isEmpty()); // its words are gone from the database, and from the list
 }
 
-TEST_F(MaintainTabTest, DownloadAddsTheServicesWordsAndAlwaysSaysSo) {
+TEST_F(MaintainTabTest, CategoryNamesWithWildcardsMatchOnlyThemselves) {
+    ASSERT_TRUE(app->SPTExecute("DELETE FROM tCategories"));
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (CategoryID, cName) VALUES "
+                                "(11, 'abc'), (12, 'a_c'), (13, 'a%'), (14, 'a\\'), (15, 'ab')"));
+    ASSERT_TRUE(app->SPTExecute("UPDATE tAddOnWords SET CategoryID = 10 + ID"));
+    const struct {
+        const char* name;
+        int category;
+    } cases[] = {{"a_c", 12}, {"A_C", 12}, {"a%", 13}, {"a\\", 14}, {"abc", 11}};
+    for (const auto& c : cases) {
+        Window().nAddOnCategoryID = -1;
+        Window().LoadAddOnWords(QString(c.name));
+        EXPECT_EQ(Window().nAddOnCategoryID, c.category) << c.name;
+    }
+    for (const char* name : {"_", "%", "a\\%"}) {
+        Window().nAddOnCategoryID = -1;
+        Window().LoadAddOnWords(QString(name));
+        EXPECT_EQ(Window().nAddOnCategoryID, -1) << name;
+    }
+    // Deleting "a_c" and "a%" leaves "abc" and "ab" with their words.
+    for (const char* name : {"a_c", "a%"}) {
+        Window().LoadAddOnCategories(name);
+        dialogs.Answer("Yes");
+        Click("cmdCategoryDelete");
+    }
+    EXPECT_EQ(Column("SELECT cName FROM tCategories ORDER BY CategoryID"), (QStringList{"abc", "a\\", "ab"}));
+    EXPECT_EQ(Column("SELECT cWord FROM tAddOnWords ORDER BY ID"), (QStringList{"best", "gizmo", "wear"}));
+}
+
+TEST_F(MaintainTabTest, DownloadAddsTheServicesWordsAndSaysWhetherItDid) {
     HttpStub service([](const HttpStub::Request&) {
         return HttpStub::Reply::Text(
             "<selectAllAddonWords>ware|Tools|1|0<br>zap|Apparel|0|1</selectAllAddonWords>");
@@ -267,10 +298,22 @@ TEST_F(MaintainTabTest, DownloadAddsTheServicesWordsAndAlwaysSaysSo) {
     EXPECT_EQ(dialogs.Texts(),
               QStringList{"The latest Add-On words have been downloaded and added to your lists."});
 
+    const QString failed = "The Add-On words could not be downloaded. Please check your Internet connection "
+                           "and try again later.";
     dialogs.Clear();
     Click("cmdAddOnDownload"); // the service cannot be reached now
-    EXPECT_EQ(dialogs.Texts(),
-              QStringList{"The latest Add-On words have been downloaded and added to your lists."});
+    EXPECT_EQ(dialogs.Texts(), QStringList{failed});
+
+    const QByteArray answers[] = {"<selectAllAddonWords>Not Recognized</selectAllAddonWords>",
+                                  "<html>Service Unavailable</html>", ""};
+    app->cBaseURL = service.Url("/addons.php");
+    for (const QByteArray& answer : answers) {
+        service.SetHandler([answer](const HttpStub::Request&) { return HttpStub::Reply::Text(answer); });
+        dialogs.Clear();
+        Click("cmdAddOnDownload");
+        EXPECT_EQ(dialogs.Texts(), QStringList{failed}) << answer.constData();
+    }
+    app->cBaseURL = closed;
 }
 
 TEST_F(MaintainTabTest, HeaderClicksSortAndFlipTheDirectionOfTheSameColumn) {
@@ -395,6 +438,30 @@ TEST_F(MaintainTabTest, AddWordAddsNothingForAnEmptyWordOrCancel) {
     }
     EXPECT_EQ(Count("tAddOnWords"), 5);
     EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(MaintainTabTest, AddWordWithoutAnExistingCategoryStoresNothing) {
+    bool asked = false;
+    platform::SetModalResponder([&asked](QDialog& dialog) {
+        asked = true;
+        dialog.findChild<QLineEdit*>("txtWord")->setText("orphan");
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    // Every category deleted, and none ever loaded.
+    ASSERT_TRUE(app->SPTExecute("DELETE FROM tCategories WHERE CategoryID <> 1"));
+    Window().LoadAddOnCategories(QString());
+    dialogs.Answer("Yes");
+    Click("cmdCategoryDelete");
+    ASSERT_EQ(Chooser()->count(), 0);
+    for (int category : {Window().nAddOnCategoryID, -1}) {
+        Window().nAddOnCategoryID = category;
+        dialogs.Clear();
+        Click("cmdMaintAddWord");
+        EXPECT_EQ(dialogs.Texts(),
+                  QStringList{"There is no category to add the word to. Please add a category first."});
+    }
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM tAddOnWords WHERE cWord = 'orphan'"), QStringList{"0"});
 }
 
 TEST_F(MaintainTabTest, AddWordWhoseInsertFailsSaysSo) {

@@ -1,5 +1,6 @@
 // The window's tabs driven as a user would, offscreen: switching, the Lists, Generate and
 // Register tabs and their grids (whose first paint is raised by hand here).
+#include "mainwindow/frmAddWord.h"
 #include "mainwindow/frmMain.h"
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
@@ -104,6 +105,22 @@ TEST_F(TabsTest, DoubleClickOnAListOpensItOnTheGenerateTab) {
     window.grdDomainLists_CellDblClick();
     EXPECT_EQ(Tab(), 2);
     EXPECT_EQ(Control<QLineEdit>("txtDomainList")->text(), "shoes");
+}
+
+TEST_F(TabsTest, TextFieldsHoldTextsOfAnyLength) {
+    const QString text(40000, 'k');
+    frmMain& window = Window();
+    frmAddWord addWord(&window);
+    for (QLineEdit* field : {Control<QLineEdit>("txtDomainList"), Control<QLineEdit>("txtCategory"),
+                             addWord.findChild<QLineEdit*>("txtWord")}) {
+        field->setText(text);
+        EXPECT_EQ(field->text().size(), text.size()) << qPrintable(field->objectName());
+    }
+    // The list save stores the keyword and puts it back into the box, which generation reads.
+    window.SetDomainListID(-1);
+    ASSERT_TRUE(window.engine.SaveDomainListName(text, true));
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{text});
+    EXPECT_EQ(window.KeywordText(), text);
 }
 
 TEST_F(TabsTest, GeneratingFromTheWindow) {
