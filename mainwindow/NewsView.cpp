@@ -85,7 +85,7 @@ bool NewsView::NavigationStarts(const QUrl& url, bool userClickedLink) {
 }
 
 bool NewsView::TakeUserInput() {
-    return std::exchange(userInput_, false);
+    return !std::exchange(userInput_, QDeadlineTimer()).hasExpired();
 }
 
 // The page is drawn, and takes its input, in a child widget that the engine makes; the view
@@ -97,12 +97,13 @@ bool NewsView::event(QEvent* event) {
 }
 
 bool NewsView::eventFilter(QObject* watched, QEvent* event) {
+    using namespace std::chrono_literals;
     if (event->type() == QEvent::MouseButtonRelease)
-        userInput_ = true;
+        userInput_ = QDeadlineTimer(1s);
     else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            userInput_ = true;
+            userInput_ = QDeadlineTimer(1s);
     }
     return QWebEngineView::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QWebEngineView>
 
@@ -28,8 +29,9 @@ public:
     // Reports a navigation start; returns whether it may go on. Called by the view's page, and
     // by tests as the page would.
     bool NavigationStarts(const QUrl& url, bool userClickedLink);
-    // Whether the user has clicked in the view, or pressed Enter there, since the last link
-    // navigation took such an input; takes it.
+    // Whether the user has clicked in the view, or pressed Enter there, within the last second
+    // and since the last link navigation took such an input; takes it. The time bound keeps a
+    // click on plain text from letting a later navigation of the page's own through.
     bool TakeUserInput();
 
 public slots:
@@ -46,7 +48,7 @@ protected:
 private:
     bool reporting_ = false;
     bool refused_ = false;
-    bool userInput_ = false;
+    QDeadlineTimer userInput_;
     QString requested_;
     QString replacement_;
 };
