@@ -99,11 +99,13 @@ bool App::holdsNoTables() {
     return tables.status.ok() && tables.records && tables.records->Integer(1) == 0;
 }
 
-// Indexes that the schema does not declare but the program's look-ups need: the test whether a
-// list holds a name runs once per candidate of a generation.
+// Indexes that the schema does not declare but the program's look-ups need: the names of one
+// list, in name order, for the names view, the availability check and Copy Names. (An earlier
+// index on the trimmed names served a test per candidate that generation no longer runs.)
 void App::addIndexes() {
-    oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixDomainNamesListName "
-                                "ON tDomainNames (DomainListID, TRIM(cDomainName))"));
+    oDB->Execute(QStringLiteral("DROP INDEX IF EXISTS ixDomainNamesListName"));
+    oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixDomainNamesListOrder "
+                                "ON tDomainNames (DomainListID, cDomainName)"));
 }
 
 // A new file is built under a name of its own beside the database and takes the database's

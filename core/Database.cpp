@@ -5,7 +5,9 @@
 
 namespace {
 
-void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+// Texts are bound in place, without a copy by SQLite: their UTF-8 form is kept in `texts` until
+// the statement's bindings are cleared at the end of the call.
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, std::vector<QByteArray>& texts) {
     switch (value.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
@@ -23,9 +25,8 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
         sqlite3_bind_double(statement, index, value.toDouble());
         break;
     default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
+        const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
         break;
     }
     }
@@ -34,7 +35,7 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
 QVariant columnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-        return QVariant::fromValue<qint64>(sqlite3_column_int64(statement, column));
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
     case SQLITE_FLOAT:
         return sqlite3_column_double(statement, column);
     case SQLITE_TEXT:
@@ -84,7 +85,8 @@ SqlStatus Database::raw(const char* sql) {
 SqlStatus Database::open(int flags, int timeoutSeconds) {
     Close();
     const QByteArray path = path_.toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    // The connection is used by the one GUI thread only, so it needs no mutex of its own.
+    if (sqlite3_open_v2(path.constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         SqlStatus status = lastError();
         Close();
         return status;
@@ -121,6 +123,7 @@ void Database::Close() {
     for (auto& [text, statement] : statementCache_)
         sqlite3_finalize(statement);
     statementCache_.clear();
+    lastPrepared_ = {};
     if (db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -128,8 +131,17 @@ void Database::Close() {
 
 SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& cached) {
     cached = false;
+    // A caller that runs one statement text over and over passes the same string data each time;
+    // the same data is the same text, and needs no hashing.
+    if (lastPrepared_.statement && sql.constData() == lastPrepared_.text.constData() &&
+        sql.size() == lastPrepared_.text.size()) {
+        *statement = lastPrepared_.statement;
+        cached = true;
+        return {};
+    }
     if (auto found = statementCache_.find(sql); found != statementCache_.end()) {
         *statement = found->second;
+        lastPrepared_ = {found->first, found->second};
         cached = true;
         return {};
     }
@@ -145,19 +157,30 @@ SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& 
     return {};
 }
 
-SqlStatus Database::step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {
+void Database::bind(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
     const int count = sqlite3_bind_parameter_count(statement);
     for (int i = 1; i <= count && nextValue < values.size(); ++i)
-        bindValue(statement, i, values[nextValue++]);
+        bindValue(statement, i, values[nextValue++], boundTexts_);
+}
+
+// A statement leaves each call reset and without bindings, so that it holds no pointer to the
+// call's texts.
+void Database::release(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    boundTexts_.clear();
+}
+
+SqlStatus Database::step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {
+    bind(statement, values, nextValue);
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     SqlStatus status;
     if (code != SQLITE_DONE)
         status = lastError();
-    sqlite3_reset(statement);
+    release(statement);
     return status;
 }
 
@@ -184,6 +207,12 @@ SqlStatus Database::runBatch(const QString& sql, const QVariantList& values) {
 SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
     if (!db_)
         return lastError();
+    if (SqlStatus begun = beginSliceIfDue(); !begun.ok())
+        return begun;
+    return endSliceIfDue(executeAtomically(sql, values));
+}
+
+SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& values) {
     sqlite3_stmt* single = nullptr;
     bool cached = false;
     if (SqlStatus status = prepare(sql, &single, cached); !status.ok())
@@ -211,6 +240,13 @@ SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
 }
 
 Database::QueryResult Database::Select(const QString& sql, const QVariantList& values) {
+    QueryResult result = selectRows(sql, values);
+    if (!result.status.ok())
+        CommitSlice();
+    return result;
+}
+
+Database::QueryResult Database::selectRows(const QString& sql, const QVariantList& values) {
     if (!db_)
         return {lastError(), std::nullopt};
     sqlite3_stmt* statement = nullptr;
@@ -220,11 +256,8 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
     if (!statement)
         return {{SQLITE_MISUSE, QStringLiteral("Not a query.")}, std::nullopt};
 
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    const int count = sqlite3_bind_parameter_count(statement);
-    for (int i = 1; i <= count && i <= values.size(); ++i)
-        bindValue(statement, i, values[i - 1]);
+    int nextValue = 0;
+    bind(statement, values, nextValue);
 
     QStringList columns;
     const int columnCount = sqlite3_column_count(statement);
@@ -243,7 +276,7 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
     SqlStatus status;
     if (code != SQLITE_DONE)
         status = lastError();
-    sqlite3_reset(statement);
+    release(statement);
     if (!cached)
         sqlite3_finalize(statement);
     if (!status.ok())
@@ -252,7 +285,11 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
 }
 
 SqlStatus Database::BeginTransaction() {
-    return db_ ? raw("BEGIN;") : lastError();
+    if (!db_)
+        return lastError();
+    if (SqlStatus committed = CommitSlice(); !committed.ok())
+        return committed;
+    return raw("BEGIN;");
 }
 
 SqlStatus Database::Commit() {
@@ -268,6 +305,57 @@ void Database::Rollback() {
 
 bool Database::InTransaction() const {
     return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+void Database::BeginSlices(WriteSliceLimits limits) {
+    if (sliceDepth_++ == 0)
+        sliceLimits_ = limits;
+}
+
+SqlStatus Database::EndSlices() {
+    if (sliceDepth_ == 0 || --sliceDepth_ > 0)
+        return {};
+    return CommitSlice();
+}
+
+SqlStatus Database::CommitSlice() {
+    if (!sliceOpen_)
+        return {};
+    sliceOpen_ = false;
+    // Some errors (a full disk, for one) make the database undo the whole transaction itself.
+    if (!InTransaction())
+        return {};
+    SqlStatus status = raw("COMMIT;");
+    // A slice that cannot be committed is given up, so that no later write joins it unseen.
+    if (!status.ok() && InTransaction())
+        raw("ROLLBACK;");
+    return status;
+}
+
+// A write while slices are on begins a slice unless a transaction is open already. IMMEDIATE
+// takes the write lock at once, so that a read inside the slice never has to be upgraded.
+SqlStatus Database::beginSliceIfDue() {
+    if (sliceDepth_ == 0 || InTransaction())
+        return {};
+    if (SqlStatus status = raw("BEGIN IMMEDIATE;"); !status.ok())
+        return status;
+    sliceOpen_ = true;
+    sliceWrites_ = 0;
+    sliceBegun_ = std::chrono::steady_clock::now();
+    return {};
+}
+
+SqlStatus Database::endSliceIfDue(const SqlStatus& written) {
+    if (!sliceOpen_)
+        return written;
+    if (!written.ok()) {
+        CommitSlice();
+        return written;
+    }
+    if (++sliceWrites_ < sliceLimits_.writes &&
+        std::chrono::steady_clock::now() - sliceBegun_ < sliceLimits_.time)
+        return written;
+    return CommitSlice();
 }
 
 QStringList Database::TableColumns(const QString& table) {

@@ -3,14 +3,23 @@
 #include "core/RecordSet.h"
 #include "core/SqlStatus.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <QString>
 #include <QVariantList>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// When a write slice (Database::BeginSlices) is committed: after this many writes, or once it has
+// been open this long, whichever comes first.
+struct WriteSliceLimits {
+    int writes = 1000;
+    std::chrono::milliseconds time{1000};
+};
 
 // The one connection to the program's SQLite file. Each Execute is atomic: a single statement by
 // itself, several statements inside one savepoint that is kept on success and undone on error.
@@ -43,12 +52,24 @@ public:
     };
     QueryResult Select(const QString& sql, const QVariantList& values = {});
 
-    // An explicit transaction around several Execute calls, each of which then becomes a
-    // savepoint inside it.
+    // An explicit transaction around several Execute calls, each of which stays atomic inside
+    // it. An open write slice is committed first.
     SqlStatus BeginTransaction();
     SqlStatus Commit();
     void Rollback();
     bool InTransaction() const;
+
+    // Write slices, for a long run of writes: from BeginSlices to EndSlices the writes of Execute
+    // gather in one transaction, begun at the first write, that is committed once it holds
+    // `writes` calls or has been open for `time`, and at the end, so that the cost of a commit is
+    // paid once per slice. A crash loses at most the open slice. Each Execute stays atomic
+    // inside it; one that fails (and any failed query) first commits what the slice holds, so
+    // that a failure never takes earlier writes with it and nothing waits uncommitted while the
+    // failure is reported. Slices nest; the outermost EndSlices commits.
+    void BeginSlices(WriteSliceLimits limits = {});
+    SqlStatus EndSlices();
+    // Commits the open slice now; the next write begins a new one.
+    SqlStatus CommitSlice();
 
     // The columns of a table, in declared order; empty when the table does not exist.
     QStringList TableColumns(const QString& table);
@@ -59,10 +80,28 @@ private:
     SqlStatus lastError() const;
     SqlStatus raw(const char* sql);
     SqlStatus prepare(const QString& sql, sqlite3_stmt** statement, bool& cached);
+    void bind(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
+    void release(sqlite3_stmt* statement);
     SqlStatus step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
     SqlStatus runBatch(const QString& sql, const QVariantList& values);
+    QueryResult selectRows(const QString& sql, const QVariantList& values);
+    SqlStatus executeAtomically(const QString& sql, const QVariantList& values);
+    SqlStatus beginSliceIfDue();
+    SqlStatus endSliceIfDue(const SqlStatus& written);
 
     QString path_;
     sqlite3* db_ = nullptr;
     std::unordered_map<QString, sqlite3_stmt*> statementCache_;
+    struct Prepared {
+        QString text; // shares the data of the caller's text
+        sqlite3_stmt* statement = nullptr;
+    };
+    Prepared lastPrepared_;              // the cached statement found last
+    std::vector<QByteArray> boundTexts_; // the texts bound to the statement of the running call
+
+    int sliceDepth_ = 0;
+    WriteSliceLimits sliceLimits_;
+    bool sliceOpen_ = false; // the open transaction is a slice, not an explicit transaction
+    int sliceWrites_ = 0;
+    std::chrono::steady_clock::time_point sliceBegun_;
 };

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -88,6 +90,17 @@ private:
     bool insertDomainList(const QVariantList& row, bool quiet);
     void raiseProgress(int step);
     void reportFailedRequest();
+    void beginGeneration();
+
+    // What the running generation keeps: the names of the list it fills, read once when it
+    // starts, so that the test for a name the list holds costs no query per candidate (nothing
+    // else writes to the list meanwhile: the long-operation guard keeps every other operation
+    // out).
+    struct Generation {
+        int listId = 0;
+        std::optional<QSet<QString>> names; // as the database's TRIM leaves them; none if unread
+    };
+    std::optional<Generation> generation_;
 
     EngineWindow& window_;
     // A batch check is running; the user has asked to stop it after a failed request.

@@ -2,11 +2,13 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/WriteSlices.h"
 #include "engine/EngineWindow.h"
 #include "platform/EventLoop.h"
 
 void DomainNameEngine::GenerateDomainNamesMisspellings() {
     using Option = EngineWindow::Option;
+    const WriteSlices slices;
     if (window_.IsTicked(Option::MisSPMissing))
         MisSPMissing();
     raiseProgress(1);

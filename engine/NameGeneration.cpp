@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/TextMatch.h"
+#include "core/WriteSlices.h"
 #include "engine/EngineWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -14,13 +15,14 @@ namespace {
 
 // Only a to z, 0 to 9 and "-" stay in a name.
 QString cleanName(const QString& name) {
-    QString cleaned;
-    cleaned.reserve(name.size());
+    QString cleaned(name.size(), Qt::Uninitialized);
+    QChar* out = cleaned.data();
     for (const QChar c : name.toLower()) {
         const char16_t u = c.unicode();
         if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-')
-            cleaned.append(c);
+            *out++ = c;
     }
+    cleaned.truncate(out - cleaned.constData());
     return cleaned;
 }
 
@@ -41,12 +43,14 @@ void DomainNameEngine::GenerateDomainNames() {
         return;
     }
     window_.SetProgress(1);
+    beginGeneration();
     const QString keyword = window_.KeywordText();
     LocalDomainNameAdd(keyword, keyword);
     if (window_.IsTicked(EngineWindow::Option::GenAddOns))
         GenerateDomainNamesAddOns();
     if (window_.IsTicked(EngineWindow::Option::GenMisspellings))
         GenerateDomainNamesMisspellings();
+    generation_.reset();
     window_.SetProgress(100);
     LoadDomainNames();
     window_.SetProgress(0);
@@ -72,6 +76,7 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
         return;
     const QString keyword = window_.KeywordText();
     const int step = static_cast<int>(std::lround(words->RecordCount() / 33.0));
+    const WriteSlices slices;
     for (words->MoveFirst(); !words->AtEnd(); words->MoveNext()) {
         raiseProgress(step);
         const QString word = words->Text(QStringLiteral("cWord"));
@@ -94,13 +99,31 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
     // A name that cleaning empties is no domain name at all: it is never stored.
     if (cleaned.isEmpty() || LocalDomainNameExists(cleaned))
         return;
-    App::instance().SPTExecute(
+    const bool stored = App::instance().SPTExecute(
         QStringLiteral(
             "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)"),
         {window_.DomainListID(), cleaned, keywordForm.toLower()});
+    if (stored && generation_ && generation_->names && generation_->listId == window_.DomainListID())
+        generation_->names->insert(cleaned);
+}
+
+void DomainNameEngine::beginGeneration() {
+    generation_.emplace();
+    generation_->listId = window_.DomainListID();
+    const auto names = App::instance().SPTSelect(
+        QStringLiteral("SELECT TRIM(cDomainName) FROM tDomainNames WHERE DomainListID = ?"),
+        {generation_->listId});
+    if (!names)
+        return; // the test falls back to one query per candidate
+    QSet<QString>& held = generation_->names.emplace();
+    held.reserve(names->RecordCount());
+    for (; !names->AtEnd(); names->MoveNext())
+        held.insert(names->Text(1));
 }
 
 bool DomainNameEngine::LocalDomainNameExists(const QString& name) {
+    if (generation_ && generation_->names && generation_->listId == window_.DomainListID())
+        return generation_->names->contains(name);
     const auto found = App::instance().SPTSelect(
         QStringLiteral(
             "SELECT ID FROM tDomainNames WHERE DomainListID = ? AND TRIM(cDomainName) = ? LIMIT 1"),

@@ -57,6 +57,8 @@ QStringList FakeEngineWindow::Rows(REALSQLDataGrid& grid, int columns) {
 void FakeEngineWindow::SetProgress(int value) {
     progress = value;
     progressValues.append(value);
+    if (onProgress)
+        onProgress();
 }
 
 std::shared_ptr<platform::HttpClient> FakeEngineWindow::NewAvailabilityClient() {

@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <QList>
 #include <set>
@@ -56,6 +57,8 @@ public:
     QList<int> tabs;
     int progress = 0;
     QList<int> progressValues;
+    // Runs at every progress change, as the window's redraw does while an operation yields.
+    std::function<void()> onProgress;
     int redraws = 0;
     int selectionChanges = 0;
     QString availabilityAddress = QStringLiteral("http://127.0.0.1:9/cknames.php?list=");

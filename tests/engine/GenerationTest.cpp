@@ -1,8 +1,12 @@
 // "Generate": candidates, their order, duplicates, misspellings and progress.
+#include "core/WriteSlices.h"
 #include "engine/DomainNameEngine.h"
 #include "platform/LongOperation.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using Option = EngineWindow::Option;
 
@@ -196,4 +200,65 @@ TEST_F(GenerationTest, SecondGenerationDoesNotStartInsideARunningOne) {
     }
     EXPECT_EQ(Count("tDomainLists"), 0);
     EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+// What a kill in the middle of a generation leaves is the file as it stands at that moment: the
+// copy of the database and its log taken then, opened as the next start would open it.
+TEST_F(GenerationTest, AKillDuringAGenerationLosesAtMostTheOpenSlice) {
+    for (int i = 0; i < 600; ++i)
+        AddWord(QStringLiteral("w%1").arg(i), true, true);
+    window.Tick({Option::GenAddOns, Option::Hyphens});
+    const QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath("Vantrel.rsd");
+    QStringList storedAtKill;
+    window.onProgress = [&] {
+        if (!storedAtKill.isEmpty() || window.progress < 1 + 18 * 450)
+            return;
+        storedAtKill = Names();
+        ASSERT_TRUE(QFile::copy(App::DatabasePath(), copy));
+        ASSERT_TRUE(QFile::copy(App::DatabasePath() + "-wal", copy + "-wal"));
+    };
+    Generate("shoes");
+    ASSERT_EQ(Count("tDomainNames"), 2401);
+    ASSERT_GT(storedAtKill.size(), WriteSliceLimits{}.writes); // more than one slice in the kill
+
+    Database restarted;
+    restarted.SetFile(copy);
+    ASSERT_TRUE(restarted.Connect(10).ok());
+    EXPECT_EQ(restarted.Select("PRAGMA integrity_check").records->Text(1), "ok");
+    EXPECT_EQ(restarted.Select("SELECT cListKeyword FROM tDomainLists").records->Text(1), "shoes");
+    QStringList kept;
+    auto names = restarted.Select("SELECT cDomainName FROM tDomainNames ORDER BY ID");
+    for (RecordSet& records = *names.records; !records.AtEnd(); records.MoveNext())
+        kept << records.Text(1);
+    EXPECT_GE(kept.size(), storedAtKill.size() - WriteSliceLimits{}.writes);
+    EXPECT_EQ(kept, storedAtKill.first(kept.size()));
+}
+
+// A setting saved and a failing text run while a generation yields: each stays atomic, the
+// failure is shown and commits the names stored before it, and the generation goes on.
+TEST_F(GenerationTest, WritesWhileAGenerationYieldsStayAtomic) {
+    for (int i = 0; i < 600; ++i)
+        AddWord(QStringLiteral("w%1").arg(i), true, true);
+    window.Tick({Option::GenAddOns, Option::Hyphens});
+    Database other;
+    other.SetFile(App::DatabasePath());
+    ASSERT_TRUE(other.Connect(10).ok());
+    bool written = false;
+    window.onProgress = [&] {
+        if (written || window.progress < 1 + 18 * 300)
+            return;
+        written = true;
+        EXPECT_TRUE(app->SaveSetting("Chk Domain COM", "False"));
+        EXPECT_FALSE(app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName) VALUES ('half.com'); "
+                                     "INSERT INTO tNoSuchTable VALUES (1);"));
+        EXPECT_EQ(other.Select("SELECT COUNT(*) FROM tDomainNames").records->Integer(1),
+                  Count("tDomainNames"));
+    };
+    Generate("shoes");
+    EXPECT_EQ(dialogs.Texts(), QStringList{"no such table: tNoSuchTable"});
+    EXPECT_EQ(other.Select("SELECT COUNT(*) FROM tDomainNames").records->Integer(1), 2401);
+    EXPECT_EQ(other.Select("SELECT COUNT(*) FROM tRegisterDomains").records->Integer(1), 0);
+    EXPECT_EQ(other.Select("SELECT cValue FROM tSettings WHERE cName = 'CHK DOMAIN COM'").records->Text(1),
+              "False");
 }
