@@ -95,10 +95,12 @@ private:
     // What the running generation keeps: the names of the list it fills, read once when it
     // starts, so that the test for a name the list holds costs no query per candidate (nothing
     // else writes to the list meanwhile: the long-operation guard keeps every other operation
-    // out).
+    // out), and a count of its candidates.
     struct Generation {
         int listId = 0;
         std::optional<QSet<QString>> names; // as the database's TRIM leaves them; none if unread
+        int domainLabels = 0;               // candidates that can be domain name labels
+        int tooLong = 0;                    // candidates refused for their length
     };
     std::optional<Generation> generation_;
 

@@ -26,6 +26,21 @@ QString cleanName(const QString& name) {
     return cleaned;
 }
 
+// A cleaned name that cannot be a domain name label is never stored: one that cleaning
+// emptied, one longer than a label may be, or one that begins or ends with "-".
+constexpr qsizetype maximumLabelLength = 63;
+enum class LabelFault { None, Empty, TooLong, HyphenAtEdge };
+
+LabelFault labelFault(const QString& name) {
+    if (name.isEmpty())
+        return LabelFault::Empty;
+    if (name.size() > maximumLabelLength)
+        return LabelFault::TooLong;
+    if (name.startsWith(u'-') || name.endsWith(u'-'))
+        return LabelFault::HyphenAtEdge;
+    return LabelFault::None;
+}
+
 } // namespace
 
 void DomainNameEngine::GenerateDomainNames() {
@@ -50,11 +65,16 @@ void DomainNameEngine::GenerateDomainNames() {
         GenerateDomainNamesAddOns();
     if (window_.IsTicked(EngineWindow::Option::GenMisspellings))
         GenerateDomainNamesMisspellings();
+    const bool keywordTooLong = generation_->domainLabels == 0 && generation_->tooLong > 0;
     generation_.reset();
     window_.SetProgress(100);
     LoadDomainNames();
     window_.SetProgress(0);
     window_.SetDomainListAdd(false);
+    if (keywordTooLong)
+        platform::Alert(QStringLiteral(
+            "The keyword is too long to give any domain name: a domain name holds at most 63 letters, "
+            "digits and hyphens. The list is saved with its keyword."));
 }
 
 void DomainNameEngine::GenerateDomainNamesAddOns() {
@@ -96,8 +116,12 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
 
 void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& keywordForm) {
     const QString cleaned = cleanName(name);
-    // A name that cleaning empties is no domain name at all: it is never stored.
-    if (cleaned.isEmpty() || LocalDomainNameExists(cleaned))
+    const LabelFault fault = labelFault(cleaned);
+    if (generation_) {
+        generation_->domainLabels += fault == LabelFault::None ? 1 : 0;
+        generation_->tooLong += fault == LabelFault::TooLong ? 1 : 0;
+    }
+    if (fault != LabelFault::None || LocalDomainNameExists(cleaned))
         return;
     const bool stored = App::instance().SPTExecute(
         QStringLiteral(

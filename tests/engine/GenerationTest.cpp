@@ -172,11 +172,48 @@ TEST_F(GenerationTest, EmptyOrBlankKeywordStopsWithItsMessages) {
     EXPECT_TRUE(window.domainListAdd);
 }
 
-TEST_F(GenerationTest, WordsMadeOnlyOfRemovedCharactersGiveOnlyTheHyphenForm) {
-    AddWord("!!!", true, false);
-    window.Tick({Option::GenAddOns, Option::Hyphens});
-    Generate("shoes");
-    EXPECT_EQ(Names(), (QStringList{"shoes", "-shoes"}));
+TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
+    const QString label(63, u'a');
+    const QString tooLong(64, u'a');
+    const QString tooLongMessage =
+        "The keyword is too long to give any domain name: a domain name holds at most 63 letters, digits "
+        "and hyphens. The list is saved with its keyword.";
+    const struct {
+        QString keyword;
+        QString word; // prefix and suffix
+        std::initializer_list<Option> options;
+        QStringList names;
+        QStringList messages;
+    } cases[] = {
+        // A word made only of removed characters leaves the hyphen forms with a hyphen at an edge.
+        {"shoes", "!!!", {Option::GenAddOns, Option::Hyphens}, {"shoes"}, {}},
+        {"!!!", "buy", {Option::GenAddOns, Option::Hyphens}, {"buy"}, {}},
+        {"-shoes-", "", {}, {}, {}},
+        {label, "x", {Option::GenAddOns, Option::Hyphens}, {label}, {}},
+        {tooLong, "x", {Option::GenAddOns, Option::Hyphens}, {}, {tooLongMessage}},
+        // Leaving a letter out still gives a name of 63 letters.
+        {tooLong, "x", {Option::GenMisspellings, Option::MisSPMissing}, {label}, {}},
+        {QString(100, u'k'),
+         "x",
+         {Option::GenAddOns, Option::Hyphens, Option::GenMisspellings, Option::MisSPMissing,
+          Option::MisSPDouble, Option::MisSPReverse, Option::MisSPKeyboard},
+         {},
+         {tooLongMessage}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames; DELETE FROM tDomainLists; DELETE FROM "
+                                    "tAddOnWords WHERE CategoryID = 2;"));
+        if (!c.word.isEmpty())
+            AddWord(c.word, true, true);
+        window.domainListID = -1;
+        window.ticked = {};
+        window.Tick(c.options);
+        dialogs.Clear();
+        Generate(c.keyword);
+        EXPECT_EQ(Names(), c.names) << c.keyword.toStdString();
+        EXPECT_EQ(dialogs.Texts(), c.messages) << c.keyword.toStdString();
+        EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{c.keyword});
+    }
 }
 
 TEST_F(GenerationTest, HostileInputChangesOnlyTheCleanedNames) {
