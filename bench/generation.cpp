@@ -2,7 +2,7 @@
 // candidates, against two floors on the same file: the same rows inserted by prepared autocommit
 // inserts, and the same rows inserted in one transaction. The machine is shared and noisy, so
 // each timed step runs several times, interleaved, and the best time of each counts. Growth
-// compares the time per candidate of the two sizes.
+// compares the time per candidate of the two sizes, beside the same figure of the floor.
 #include "core/App.h"
 #include "engine/DomainNameEngine.h"
 #include "engine/EngineWindow.h"
@@ -152,10 +152,11 @@ int main(int argc, char* argv[]) {
 
     constexpr double none = std::numeric_limits<double>::infinity();
     Run small{0, 0, none}, large{0, 0, none};
-    double transactionFloor = none;
+    double transactionFloor = none, transactionFloorSmall = none;
     for (int r = 0; r < repetitions; ++r) {
         const Run smallRun = generate(app, 2500, QStringLiteral("boots%1").arg(r));
         const Run largeRun = generate(app, 10000, QStringLiteral("shoes%1").arg(r));
+        transactionFloorSmall = std::min(transactionFloorSmall, insertFloor(app, smallRun.listId, true));
         transactionFloor = std::min(transactionFloor, insertFloor(app, largeRun.listId, true));
         if (r + 1 < repetitions) {
             removeNames(app, smallRun.listId);
@@ -174,6 +175,10 @@ int main(int argc, char* argv[]) {
     std::printf("generate_ms: %.1f\n", large.milliseconds);
     std::printf("growth_per_candidate_ratio: %.2f\n",
                 (large.milliseconds / large.candidates) / (small.milliseconds / small.candidates));
+    // The floor's own growth per row, for comparison: a B-tree insert costs more in a larger tree.
+    std::printf("txn_floor_ms_small: %.1f\n", transactionFloorSmall);
+    std::printf("txn_floor_growth_per_row_ratio: %.2f\n",
+                (transactionFloor / large.candidates) / (transactionFloorSmall / small.candidates));
     std::printf("autocommit_floor_ms: %.1f\n", autocommitFloor);
     std::printf("txn_floor_ms: %.1f\n", transactionFloor);
     std::printf("ratio_to_autocommit_floor: %.2f\n", large.milliseconds / autocommitFloor);

@@ -1,35 +1,18 @@
 #include "core/Database.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace {
 
-// Texts are bound in place, without a copy by SQLite: their UTF-8 form is kept in `texts` until
-// the statement's bindings are cleared at the end of the call.
-void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, std::vector<QByteArray>& texts) {
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-        sqlite3_bind_null(statement, index);
-        break;
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
-    default: {
-        const QByteArray& text = texts.emplace_back(value.toString().toUtf8());
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
-        break;
-    }
-    }
+// UTF-8 of a text, written into a buffer that keeps its capacity from call to call.
+std::string_view encodeInto(QByteArray& buffer, QStringView text) {
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    buffer.resize(encoder.requiredSpace(text.size()));
+    const char* end = encoder.appendToBuffer(buffer.data(), text);
+    return {buffer.constData(), static_cast<std::size_t>(end - buffer.constData())};
 }
 
 QVariant columnValue(sqlite3_stmt* statement, int column) {
@@ -161,7 +144,36 @@ void Database::bind(sqlite3_stmt* statement, const QVariantList& values, int& ne
     sqlite3_reset(statement);
     const int count = sqlite3_bind_parameter_count(statement);
     for (int i = 1; i <= count && nextValue < values.size(); ++i)
-        bindValue(statement, i, values[nextValue++], boundTexts_);
+        bindValue(statement, i, values[nextValue++]);
+}
+
+// Texts are bound in place, without a copy by SQLite: their UTF-8 form stays in one of the
+// connection's text buffers until the statement's bindings are cleared at the end of the call.
+void Database::bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        sqlite3_bind_null(statement, index);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    default: {
+        if (textsBound_ == textBuffers_.size())
+            textBuffers_.emplace_back();
+        const std::string_view text = encodeInto(textBuffers_[textsBound_++], value.toString());
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        break;
+    }
+    }
 }
 
 // A statement leaves each call reset and without bindings, so that it holds no pointer to the
@@ -169,7 +181,7 @@ void Database::bind(sqlite3_stmt* statement, const QVariantList& values, int& ne
 void Database::release(sqlite3_stmt* statement) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    boundTexts_.clear();
+    textsBound_ = 0;
 }
 
 SqlStatus Database::step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {

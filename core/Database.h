@@ -81,6 +81,7 @@ private:
     SqlStatus raw(const char* sql);
     SqlStatus prepare(const QString& sql, sqlite3_stmt** statement, bool& cached);
     void bind(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
+    void bindValue(sqlite3_stmt* statement, int index, const QVariant& value);
     void release(sqlite3_stmt* statement);
     SqlStatus step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
     SqlStatus runBatch(const QString& sql, const QVariantList& values);
@@ -96,8 +97,10 @@ private:
         QString text; // shares the data of the caller's text
         sqlite3_stmt* statement = nullptr;
     };
-    Prepared lastPrepared_;              // the cached statement found last
-    std::vector<QByteArray> boundTexts_; // the texts bound to the statement of the running call
+    Prepared lastPrepared_; // the cached statement found last
+    // UTF-8 of the texts bound to the statement of the running call, the first textsBound_ of them.
+    std::vector<QByteArray> textBuffers_;
+    std::size_t textsBound_ = 0;
 
     int sliceDepth_ = 0;
     WriteSliceLimits sliceLimits_;

@@ -27,7 +27,7 @@ QVariant RecordSet::field(int position) const {
     return rows_[cursor_][position - 1];
 }
 
-int RecordSet::positionOf(const QString& column) const {
+int RecordSet::FieldPosition(const QString& column) const {
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
             return i + 1;
@@ -38,7 +38,7 @@ QString RecordSet::Text(int position) const {
     return field(position).toString();
 }
 QString RecordSet::Text(const QString& column) const {
-    return Text(positionOf(column));
+    return Text(FieldPosition(column));
 }
 
 qint64 RecordSet::Integer(int position) const {
@@ -48,7 +48,7 @@ qint64 RecordSet::Integer(int position) const {
     return value.toLongLong();
 }
 qint64 RecordSet::Integer(const QString& column) const {
-    return Integer(positionOf(column));
+    return Integer(FieldPosition(column));
 }
 
 bool RecordSet::Boolean(int position) const {
@@ -59,5 +59,5 @@ bool RecordSet::Boolean(int position) const {
     return value.toLongLong() != 0;
 }
 bool RecordSet::Boolean(const QString& column) const {
-    return Boolean(positionOf(column));
+    return Boolean(FieldPosition(column));
 }

@@ -15,6 +15,8 @@ public:
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     int FieldCount() const { return static_cast<int>(columns_.size()); }
     QString ColumnName(int position) const;
+    // The position of a column, found by name as the field readers find it; 0 when it is missing.
+    int FieldPosition(const QString& column) const;
 
     bool AtEnd() const { return cursor_ < 0 || cursor_ >= RecordCount(); }
     bool BOF() const { return cursor_ < 0; }
@@ -34,7 +36,6 @@ public:
 
 private:
     QVariant field(int position) const;
-    int positionOf(const QString& column) const;
 
     QStringList columns_;
     std::vector<QVariantList> rows_;

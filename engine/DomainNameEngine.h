@@ -91,6 +91,8 @@ private:
     void raiseProgress(int step);
     void reportFailedRequest();
     void beginGeneration();
+    // The names of the list the running generation fills; none outside a generation.
+    QSet<QString>* generationNames();
 
     // What the running generation keeps: the names of the list it fills, read once when it
     // starts, so that the test for a name the list holds costs no query per candidate (nothing

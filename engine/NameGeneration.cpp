@@ -9,18 +9,24 @@
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Only a to z, 0 to 9 and "-" stay in a name.
+// Only a to z, 0 to 9 and "-" stay in a name. The name is turned to lower case first; letters
+// outside ASCII may have an ASCII lower case, so only a name of ASCII alone skips that step.
 QString cleanName(const QString& name) {
-    QString cleaned(name.size(), Qt::Uninitialized);
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lower = ascii ? name : name.toLower();
+    QString cleaned(lower.size(), Qt::Uninitialized);
     QChar* out = cleaned.data();
-    for (const QChar c : name.toLower()) {
-        const char16_t u = c.unicode();
+    for (const QChar c : lower) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u += u'a' - u'A';
         if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-')
-            *out++ = c;
+            *out++ = QChar(u);
     }
     cleaned.truncate(out - cleaned.constData());
     return cleaned;
@@ -97,15 +103,20 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
     const QString keyword = window_.KeywordText();
     const int step = static_cast<int>(std::lround(words->RecordCount() / 33.0));
     const WriteSlices slices;
+    if (generation_ && generation_->names)
+        generation_->names->reserve(generation_->names->size() + 4 * words->RecordCount());
+    const int wordField = words->FieldPosition(QStringLiteral("cWord"));
+    const int prefixField = words->FieldPosition(QStringLiteral("lPrefix"));
+    const int suffixField = words->FieldPosition(QStringLiteral("lSuffix"));
     for (words->MoveFirst(); !words->AtEnd(); words->MoveNext()) {
         raiseProgress(step);
-        const QString word = words->Text(QStringLiteral("cWord"));
-        if (words->Boolean(QStringLiteral("lPrefix"))) {
+        const QString word = words->Text(wordField);
+        if (words->Boolean(prefixField)) {
             LocalDomainNameAdd(word + keyword, word + u' ' + keyword);
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
                 LocalDomainNameAdd(word + u'-' + keyword, QString());
         }
-        if (words->Boolean(QStringLiteral("lSuffix"))) {
+        if (words->Boolean(suffixField)) {
             LocalDomainNameAdd(keyword + word, keyword + u' ' + word);
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
                 LocalDomainNameAdd(keyword + u'-' + word, QString());
@@ -121,14 +132,31 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
         generation_->domainLabels += fault == LabelFault::None ? 1 : 0;
         generation_->tooLong += fault == LabelFault::TooLong ? 1 : 0;
     }
-    if (fault != LabelFault::None || LocalDomainNameExists(cleaned))
+    if (fault != LabelFault::None)
         return;
+    // During a generation the name joins the list's names at once and leaves them again when the
+    // insert fails, so that it is looked up only once.
+    QSet<QString>* held = generationNames();
+    if (held) {
+        const qsizetype before = held->size();
+        held->insert(cleaned);
+        if (held->size() == before)
+            return;
+    } else if (LocalDomainNameExists(cleaned)) {
+        return;
+    }
     const bool stored = App::instance().SPTExecute(
         QStringLiteral(
             "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)"),
         {window_.DomainListID(), cleaned, keywordForm.toLower()});
-    if (stored && generation_ && generation_->names && generation_->listId == window_.DomainListID())
-        generation_->names->insert(cleaned);
+    if (!stored && held)
+        held->remove(cleaned);
+}
+
+QSet<QString>* DomainNameEngine::generationNames() {
+    if (generation_ && generation_->names && generation_->listId == window_.DomainListID())
+        return &*generation_->names;
+    return nullptr;
 }
 
 void DomainNameEngine::beginGeneration() {
@@ -146,8 +174,8 @@ void DomainNameEngine::beginGeneration() {
 }
 
 bool DomainNameEngine::LocalDomainNameExists(const QString& name) {
-    if (generation_ && generation_->names && generation_->listId == window_.DomainListID())
-        return generation_->names->contains(name);
+    if (const QSet<QString>* held = generationNames())
+        return held->contains(name);
     const auto found = App::instance().SPTSelect(
         QStringLiteral(
             "SELECT ID FROM tDomainNames WHERE DomainListID = ? AND TRIM(cDomainName) = ? LIMIT 1"),

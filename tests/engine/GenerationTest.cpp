@@ -299,3 +299,16 @@ TEST_F(GenerationTest, WritesWhileAGenerationYieldsStayAtomic) {
     EXPECT_EQ(other.Select("SELECT cValue FROM tSettings WHERE cName = 'CHK DOMAIN COM'").records->Text(1),
               "False");
 }
+
+// A candidate whose insert failed is tried again when it comes once more, as a name the list
+// does not hold.
+TEST_F(GenerationTest, AFailedInsertIsTriedAgainByTheSameCandidateLater) {
+    ASSERT_TRUE(app->oDB
+                    ->Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.tDomainNames WHEN "
+                              "NEW.cDomainName = 'glas' BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .ok());
+    window.Tick({Option::GenMisspellings, Option::MisSPMissing});
+    Generate("glass");
+    EXPECT_EQ(dialogs.Texts(), (QStringList{"refused", "refused"}));
+    EXPECT_EQ(Names(), (QStringList{"glass", "lass", "gass", "glss"}));
+}
