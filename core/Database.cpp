@@ -15,20 +15,26 @@ std::string_view encodeInto(QByteArray& buffer, QStringView text) {
     return {buffer.constData(), static_cast<std::size_t>(end - buffer.constData())};
 }
 
-QVariant columnValue(sqlite3_stmt* statement, int column) {
+void addColumn(RecordSet& records, sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
+        records.AddInteger(sqlite3_column_int64(statement, column));
+        break;
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                          sqlite3_column_bytes(statement, column));
+        records.AddDouble(sqlite3_column_double(statement, column));
+        break;
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        records.AddText({text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+        break;
+    }
+    case SQLITE_BLOB: {
+        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        records.AddBlob({blob, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+        break;
+    }
     default:
-        return {};
+        records.AddNull();
     }
 }
 
@@ -89,6 +95,7 @@ SqlStatus Database::configure(int timeoutSeconds) {
         status = raw("PRAGMA journal_mode=WAL;");
     if (status.ok())
         status = raw("PRAGMA synchronous=NORMAL;");
+
     return status;
 }
 
@@ -276,14 +283,12 @@ Database::QueryResult Database::selectRows(const QString& sql, const QVariantLis
     for (int c = 0; c < columnCount; ++c)
         columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
 
-    std::vector<QVariantList> rows;
+    RecordSet records(std::move(columns));
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVariantList row;
-        row.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c)
-            row.append(columnValue(statement, c));
-        rows.push_back(std::move(row));
+            addColumn(records, statement, c);
+        records.EndRow();
     }
     SqlStatus status;
     if (code != SQLITE_DONE)
@@ -293,7 +298,7 @@ Database::QueryResult Database::selectRows(const QString& sql, const QVariantLis
         sqlite3_finalize(statement);
     if (!status.ok())
         return {status, std::nullopt};
-    return {status, RecordSet(std::move(columns), std::move(rows))};
+    return {status, std::move(records)};
 }
 
 SqlStatus Database::BeginTransaction() {

@@ -2,9 +2,40 @@
 
 #include "core/LeadingNumber.h"
 
-RecordSet::RecordSet(QStringList columns, std::vector<QVariantList> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {
-    MoveFirst();
+#include <bit>
+
+RecordSet::RecordSet(QStringList columns) : columns_(std::move(columns)) {}
+
+void RecordSet::AddNull() {
+    fields_.push_back({});
+}
+
+void RecordSet::AddInteger(qint64 value) {
+    fields_.push_back({value, 0, Type::Integer});
+}
+
+void RecordSet::AddDouble(double value) {
+    fields_.push_back({std::bit_cast<qint64>(value), 0, Type::Double});
+}
+
+void RecordSet::AddText(std::string_view utf8) {
+    addBytes(Type::Text, utf8);
+}
+
+void RecordSet::AddBlob(std::string_view bytes) {
+    addBytes(Type::Blob, bytes);
+}
+
+void RecordSet::addBytes(Type type, std::string_view bytes) {
+    fields_.push_back({bytes_.size(), static_cast<qint32>(bytes.size()), type});
+    if (!bytes.empty())
+        bytes_.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void RecordSet::EndRow() {
+    ++rowCount_;
+    if (cursor_ < 0)
+        cursor_ = 0;
 }
 
 QString RecordSet::ColumnName(int position) const {
@@ -21,10 +52,29 @@ void RecordSet::MovePrevious() {
         --cursor_;
 }
 
-QVariant RecordSet::field(int position) const {
+const RecordSet::Field* RecordSet::current(int position) const {
     if (AtEnd() || position < 1 || position > FieldCount())
+        return nullptr;
+    return &fields_[static_cast<std::size_t>(cursor_) * columns_.size() + (position - 1)];
+}
+
+QVariant RecordSet::field(int position) const {
+    const Field* found = current(position);
+    if (!found)
         return {};
-    return rows_[cursor_][position - 1];
+    switch (found->type) {
+    case Type::Null:
+        return {};
+    case Type::Integer:
+        return QVariant(static_cast<qlonglong>(found->value));
+    case Type::Double:
+        return std::bit_cast<double>(found->value);
+    case Type::Text:
+        return QString::fromUtf8(bytes_.constData() + found->value, found->size);
+    case Type::Blob:
+        return QByteArray(bytes_.constData() + found->value, found->size);
+    }
+    return {};
 }
 
 int RecordSet::FieldPosition(const QString& column) const {
@@ -35,6 +85,9 @@ int RecordSet::FieldPosition(const QString& column) const {
 }
 
 QString RecordSet::Text(int position) const {
+    const Field* found = current(position);
+    if (found && found->type == Type::Text)
+        return QString::fromUtf8(bytes_.constData() + found->value, found->size);
     return field(position).toString();
 }
 QString RecordSet::Text(const QString& column) const {
@@ -42,6 +95,8 @@ QString RecordSet::Text(const QString& column) const {
 }
 
 qint64 RecordSet::Integer(int position) const {
+    if (const Field* found = current(position); found && found->type == Type::Integer)
+        return found->value;
     const QVariant value = field(position);
     if (value.typeId() == QMetaType::QString)
         return LeadingInteger(value.toString());
@@ -52,6 +107,8 @@ qint64 RecordSet::Integer(const QString& column) const {
 }
 
 bool RecordSet::Boolean(int position) const {
+    if (const Field* found = current(position); found && found->type == Type::Integer)
+        return found->value != 0;
     const QVariant value = field(position);
     if (value.typeId() == QMetaType::QString)
         return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||

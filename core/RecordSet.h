@@ -1,18 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <string_view>
 #include <vector>
 
 // The rows of one query, read whole into memory, with a cursor that moves both ways. A new
 // record set stands on its first row. Fields are found by column name (letter case ignored) or
 // by position counted from 1; an empty or missing field reads as empty text, 0 or false.
+//
+// The fields of all rows lie in one array, a row after the other, and the bytes of all texts and
+// blobs in one buffer; a text becomes a QString only when it is read, so that reading a large
+// query costs no allocation per row or per text.
 class RecordSet {
 public:
-    RecordSet(QStringList columns, std::vector<QVariantList> rows);
+    explicit RecordSet(QStringList columns);
 
-    int RecordCount() const { return static_cast<int>(rows_.size()); }
+    // The fields of a row are added in column order; EndRow closes the row.
+    void AddNull();
+    void AddInteger(qint64 value);
+    void AddDouble(double value);
+    void AddText(std::string_view utf8);
+    void AddBlob(std::string_view bytes);
+    void EndRow();
+
+    int RecordCount() const { return rowCount_; }
     int FieldCount() const { return static_cast<int>(columns_.size()); }
     QString ColumnName(int position) const;
     // The position of a column, found by name as the field readers find it; 0 when it is missing.
@@ -35,9 +49,20 @@ public:
     bool Boolean(const QString& column) const;
 
 private:
+    enum class Type : quint8 { Null, Integer, Double, Text, Blob };
+    struct Field {
+        qint64 value = 0; // the integer, the bits of the double, or where the bytes begin
+        qint32 size = 0;  // the number of bytes of a text or blob
+        Type type = Type::Null;
+    };
+
+    const Field* current(int position) const;
     QVariant field(int position) const;
+    void addBytes(Type type, std::string_view bytes);
 
     QStringList columns_;
-    std::vector<QVariantList> rows_;
-    int cursor_ = 0;
+    std::vector<Field> fields_;
+    QByteArray bytes_;
+    int rowCount_ = 0;
+    int cursor_ = -1;
 };

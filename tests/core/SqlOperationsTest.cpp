@@ -97,6 +97,29 @@ TEST_F(SqlOperationsTest, RecordSetMovesBothWaysAndReadsFields) {
     EXPECT_EQ(records->Integer(1), 1);
 }
 
+TEST_F(SqlOperationsTest, RecordSetReadsEveryKindOfValueOfEveryRow) {
+    auto records = app->SPTSelect("SELECT 2.25, x'41c3bc', '', '\u00fcber', -7, NULL UNION ALL "
+                                  "SELECT -3.0, x'', 'true', '0x', 1, 'x' ORDER BY 5");
+    ASSERT_TRUE(records);
+    const struct {
+        int field;
+        QString first, second;
+        qint64 firstNumber, secondNumber;
+    } cases[] = {
+        {1, "2.25", "-3", 2, -3},     {2, "A\u00fc", "", 0, 0}, {3, "", "true", 0, 0},
+        {4, "\u00fcber", "0x", 0, 0}, {5, "-7", "1", -7, 1},    {6, "", "x", 0, 0},
+    };
+    for (const auto& c : cases) {
+        records->MoveFirst();
+        EXPECT_EQ(records->Text(c.field), c.first) << c.field;
+        EXPECT_EQ(records->Integer(c.field), c.firstNumber) << c.field;
+        records->MoveNext();
+        EXPECT_EQ(records->Text(c.field), c.second) << c.field;
+        EXPECT_EQ(records->Integer(c.field), c.secondNumber) << c.field;
+    }
+    EXPECT_TRUE(records->Boolean(3));
+}
+
 TEST_F(SqlOperationsTest, RepeatedStatementsUseOneCachedPreparation) {
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(

@@ -9,10 +9,12 @@
 namespace {
 
 std::shared_ptr<RecordSet> Numbers(int count, const QString& prefix = QStringLiteral("r")) {
-    std::vector<QVariantList> rows;
-    for (int i = 1; i <= count; ++i)
-        rows.push_back({prefix + QString::number(i)});
-    return std::make_shared<RecordSet>(QStringList{"name"}, std::move(rows));
+    auto records = std::make_shared<RecordSet>(QStringList{"name"});
+    for (int i = 1; i <= count; ++i) {
+        records->AddText((prefix + QString::number(i)).toStdString());
+        records->EndRow();
+    }
+    return records;
 }
 
 class RecordSetGridTest : public testing::Test {
