@@ -15,9 +15,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // When a write slice (Database::BeginSlices) is committed: after this many writes, or once it has
-// been open this long, whichever comes first.
+// been open this long, whichever comes first. A commit costs about as much as a few hundred
+// writes, so a slice is bounded by its time first; the count only bounds its size.
 struct WriteSliceLimits {
-    int writes = 1000;
+    int writes = 100000;
     std::chrono::milliseconds time{1000};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Database.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -83,6 +85,8 @@ public:
 
     // How long a request to the availability service may take (tests shorten it).
     void SetAvailabilityTimeout(std::chrono::milliseconds timeout) { availabilityTimeout_ = timeout; }
+    // When a generation commits the names it has written (tests make its slices smaller).
+    void SetWriteSliceLimits(WriteSliceLimits limits) { writeSliceLimits_ = limits; }
 
 private:
     QString composeListName(const QString& keyword) const;
@@ -91,6 +95,9 @@ private:
     void raiseProgress(int step);
     void reportFailedRequest();
     void beginGeneration();
+    // Whether a candidate up to `shorterBy` characters shorter than the keyword, once cleaned,
+    // may be a domain name label.
+    bool mayGiveLabels(int shorterBy) const;
     // The names of the list the running generation fills; none outside a generation.
     QSet<QString>* generationNames();
 
@@ -111,4 +118,5 @@ private:
     bool batchCheckRunning_ = false;
     bool batchCheckStopped_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
+    WriteSliceLimits writeSliceLimits_;
 };

@@ -1,4 +1,6 @@
-// The four misspelling rules, run on the keyword as the list save left it.
+// The four misspelling rules, run on the keyword as the list save left it. A rule none of whose
+// candidates could be a domain name label is not run: leaving a letter out, or putting in place of
+// one a neighbour that cleaning removes, shortens the name by one; the others keep its length.
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
@@ -8,17 +10,17 @@
 
 void DomainNameEngine::GenerateDomainNamesMisspellings() {
     using Option = EngineWindow::Option;
-    const WriteSlices slices;
-    if (window_.IsTicked(Option::MisSPMissing))
+    const WriteSlices slices(writeSliceLimits_);
+    if (window_.IsTicked(Option::MisSPMissing) && mayGiveLabels(1))
         MisSPMissing();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPDouble))
+    if (window_.IsTicked(Option::MisSPDouble) && mayGiveLabels(0))
         MisSPDouble();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPReverse))
+    if (window_.IsTicked(Option::MisSPReverse) && mayGiveLabels(0))
         MisSPReverse();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPKeyboard))
+    if (window_.IsTicked(Option::MisSPKeyboard) && mayGiveLabels(1))
         MisSPAdjacent();
 }
 

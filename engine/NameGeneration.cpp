@@ -49,6 +49,12 @@ LabelFault labelFault(const QString& name) {
 
 } // namespace
 
+// Each candidate of a rule is at least as long, once cleaned, as the cleaned keyword less
+// `shorterBy` characters; a keyword too long for every one of them gives the rule nothing to do.
+bool DomainNameEngine::mayGiveLabels(int shorterBy) const {
+    return cleanName(window_.KeywordText()).size() - shorterBy <= maximumLabelLength;
+}
+
 void DomainNameEngine::GenerateDomainNames() {
     // A second generation started from the window while one yields does not run inside it.
     if (platform::LongOperation::IsRunning())
@@ -102,7 +108,9 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
         return;
     const QString keyword = window_.KeywordText();
     const int step = static_cast<int>(std::lround(words->RecordCount() / 33.0));
-    const WriteSlices slices;
+    const WriteSlices slices(writeSliceLimits_);
+    // Every candidate holds the whole keyword.
+    const bool buildsCandidates = mayGiveLabels(0);
     if (generation_ && generation_->names)
         generation_->names->reserve(generation_->names->size() + 4 * words->RecordCount());
     const int wordField = words->FieldPosition(QStringLiteral("cWord"));
@@ -110,6 +118,10 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
     const int suffixField = words->FieldPosition(QStringLiteral("lSuffix"));
     for (words->MoveFirst(); !words->AtEnd(); words->MoveNext()) {
         raiseProgress(step);
+        if (!buildsCandidates) {
+            platform::YieldToEventLoop();
+            continue;
+        }
         const QString word = words->Text(wordField);
         if (words->Boolean(prefixField)) {
             LocalDomainNameAdd(word + keyword, word + u' ' + keyword);

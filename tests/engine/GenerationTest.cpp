@@ -193,6 +193,13 @@ TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
         {tooLong, "x", {Option::GenAddOns, Option::Hyphens}, {}, {tooLongMessage}},
         // Leaving a letter out still gives a name of 63 letters.
         {tooLong, "x", {Option::GenMisspellings, Option::MisSPMissing}, {label}, {}},
+        // The length that counts is the cleaned one.
+        {QString(62, u'a') + "%%%",
+         "x",
+         {Option::GenAddOns},
+         {QString(62, u'a'), "x" + QString(62, u'a'), QString(62, u'a') + "x"},
+         {}},
+        {tooLong + "%", "x", {Option::GenMisspellings, Option::MisSPMissing}, {label}, {}},
         {QString(100, u'k'),
          "x",
          {Option::GenAddOns, Option::Hyphens, Option::GenMisspellings, Option::MisSPMissing,
@@ -242,6 +249,8 @@ TEST_F(GenerationTest, SecondGenerationDoesNotStartInsideARunningOne) {
 // What a kill in the middle of a generation leaves is the file as it stands at that moment: the
 // copy of the database and its log taken then, opened as the next start would open it.
 TEST_F(GenerationTest, AKillDuringAGenerationLosesAtMostTheOpenSlice) {
+    const WriteSliceLimits limits{1000, std::chrono::seconds(1)};
+    engine.SetWriteSliceLimits(limits);
     for (int i = 0; i < 600; ++i)
         AddWord(QStringLiteral("w%1").arg(i), true, true);
     window.Tick({Option::GenAddOns, Option::Hyphens});
@@ -257,7 +266,7 @@ TEST_F(GenerationTest, AKillDuringAGenerationLosesAtMostTheOpenSlice) {
     };
     Generate("shoes");
     ASSERT_EQ(Count("tDomainNames"), 2401);
-    ASSERT_GT(storedAtKill.size(), WriteSliceLimits{}.writes); // more than one slice in the kill
+    ASSERT_GT(storedAtKill.size(), limits.writes); // more than one slice in the kill
 
     Database restarted;
     restarted.SetFile(copy);
@@ -268,7 +277,7 @@ TEST_F(GenerationTest, AKillDuringAGenerationLosesAtMostTheOpenSlice) {
     auto names = restarted.Select("SELECT cDomainName FROM tDomainNames ORDER BY ID");
     for (RecordSet& records = *names.records; !records.AtEnd(); records.MoveNext())
         kept << records.Text(1);
-    EXPECT_GE(kept.size(), storedAtKill.size() - WriteSliceLimits{}.writes);
+    EXPECT_GE(kept.size(), storedAtKill.size() - limits.writes);
     EXPECT_EQ(kept, storedAtKill.first(kept.size()));
 }
 
