@@ -2,25 +2,19 @@
 // all eight domains ticked, against a loopback HTTP/1.1 keep-alive server started here. Its
 // floor: the same 500 requests sent straight through one reused QNetworkAccessManager, to the
 // same server, in the same run. Prints the best of three rounds of each.
-#include "core/App.h"
+#include "bench/BenchSupport.h"
 #include "engine/DomainNameEngine.h"
-#include "engine/EngineWindow.h"
-#include "engine/REALSQLDataGrid.h"
 #include "engine/TopLevelDomains.h"
-#include "platform/HttpClient.h"
-#include "platform/plugin/PluginLoader.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <QApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 
 namespace {
@@ -92,43 +86,6 @@ private:
     QMap<QTcpSocket*, QByteArray> pending_;
 };
 
-// The window as the check needs it: every domain ticked, a new HTTP client per request.
-class BenchWindow : public EngineWindow {
-public:
-    explicit BenchWindow(QString address) : address_(std::move(address)) {}
-    QString KeywordText() const override { return {}; }
-    void SetKeywordText(const QString&) override {}
-    QString GenCategoryText() const override { return {}; }
-    bool IsTicked(Option) const override { return false; }
-    bool IsDomainTicked(int) const override { return true; }
-    int DomainListID() const override { return 1; }
-    void SetDomainListID(int) override {}
-    void SetDomainListAdd(bool) override {}
-    void SetCountDomainLists(int) override {}
-    void SetCountDomainNames(int) override {}
-    bool ShowsSelectedOnly() const override { return false; }
-    bool RegShowsSelectedOnly() const override { return false; }
-    void SetRegShowSelectedOnly(bool) override {}
-    void SetTab(int) override {}
-    REALSQLDataGrid& grdDomainLists() override { return lists_; }
-    REALSQLDataGrid& grdDomainNames() override { return names_; }
-    REALSQLDataGrid& grdRegisterDomains() override { return registered_; }
-    int Progress() const override { return progress_; }
-    void SetProgress(int value) override { progress_ = value; }
-    void RedrawNow() override {}
-    QString AvailabilityServiceAddress() const override { return address_; }
-    std::shared_ptr<platform::HttpClient> NewAvailabilityClient() override {
-        http_ = std::make_shared<platform::HttpClient>();
-        return http_;
-    }
-
-private:
-    QString address_;
-    std::shared_ptr<platform::HttpClient> http_;
-    REALSQLDataGrid lists_, names_, registered_;
-    int progress_ = 0;
-};
-
 QString nameAt(int i) {
     return QStringLiteral("benchname%1").arg(i, 4, 10, QLatin1Char('0'));
 }
@@ -175,18 +132,10 @@ double requestFloor(const QString& address, int count) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QApplication toolkit(argc, argv);
-    if (!plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
-        std::fprintf(stderr, "the grid plug-in could not be loaded\n");
+    bench::Program program(argc, argv);
+    if (!program.Loaded())
         return 1;
-    }
-
-    App app;
-    app.Setup();
-    app.OpenDatabase();
+    App& app = program.app();
     insertNames(app);
 
     // The two sides take turns, and each keeps its best round, so that a burst of load on the
@@ -194,7 +143,10 @@ int main(int argc, char* argv[]) {
     // access manager, as the checks of one run of the program do.
     KeepAliveServer server;
     requestFloor(server.Address(), 20); // the network stack's first use is paid here, by neither side
-    BenchWindow window(server.Address());
+    // Every domain ticked, a new HTTP client per request.
+    bench::Window window;
+    window.listId = 1;
+    window.address = server.Address();
     DomainNameEngine engine(window);
     double floorMs = 0;
     double checkMs = 0;

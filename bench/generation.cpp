@@ -3,19 +3,13 @@
 // inserts, and the same rows inserted in one transaction. The machine is shared and noisy, so
 // each timed step runs several times, interleaved, and the best time of each counts. Growth
 // compares the time per candidate of the two sizes, beside the same figure of the floor.
-#include "core/App.h"
+#include "bench/BenchSupport.h"
 #include "engine/DomainNameEngine.h"
-#include "engine/EngineWindow.h"
-#include "engine/REALSQLDataGrid.h"
-#include "platform/HttpClient.h"
-#include "platform/plugin/PluginLoader.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 #include <vector>
 
@@ -23,39 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int repetitions = 5;
-
-class BenchWindow : public EngineWindow {
-public:
-    QString KeywordText() const override { return keyword; }
-    void SetKeywordText(const QString& text) override { keyword = text; }
-    QString GenCategoryText() const override { return QStringLiteral("Bench"); }
-    bool IsTicked(Option) const override { return true; }
-    void SetCountDomainLists(int) override {}
-    void SetCountDomainNames(int) override {}
-    bool ShowsSelectedOnly() const override { return false; }
-    bool RegShowsSelectedOnly() const override { return false; }
-    void SetRegShowSelectedOnly(bool) override {}
-    void SetTab(int) override {}
-    REALSQLDataGrid& grdDomainLists() override { return lists; }
-    REALSQLDataGrid& grdDomainNames() override { return names; }
-    REALSQLDataGrid& grdRegisterDomains() override { return registered; }
-    int DomainListID() const override { return listId; }
-    void SetDomainListID(int id) override { listId = id; }
-    void SetDomainListAdd(bool) override {}
-    int Progress() const override { return progress; }
-    void SetProgress(int value) override { progress = value; }
-    void RedrawNow() override {}
-    bool IsDomainTicked(int) const override { return true; }
-    QString AvailabilityServiceAddress() const override { return {}; }
-    std::shared_ptr<platform::HttpClient> NewAvailabilityClient() override {
-        return std::make_shared<platform::HttpClient>();
-    }
-
-    QString keyword;
-    REALSQLDataGrid lists, names, registered;
-    int listId = -1;
-    int progress = 0;
-};
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -80,8 +41,10 @@ struct Run {
 
 Run generate(App& app, int words, const QString& keyword) {
     fillCategory(app, words);
-    BenchWindow window;
+    bench::Window window;
     window.keyword = keyword;
+    window.category = QStringLiteral("Bench");
+    window.optionsTicked = true;
     DomainNameEngine engine(window);
     const auto start = Clock::now();
     engine.GenerateDomainNames();
@@ -136,18 +99,10 @@ void removeNames(App& app, int listId) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QApplication toolkit(argc, argv);
-    if (!plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
-        std::fprintf(stderr, "the grid plug-in could not be loaded\n");
+    bench::Program program(argc, argv);
+    if (!program.Loaded())
         return 1;
-    }
-
-    App app;
-    app.Setup();
-    app.OpenDatabase();
+    App& app = program.app();
     app.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES ('Bench')"));
 
     constexpr double none = std::numeric_limits<double>::infinity();

@@ -4,6 +4,7 @@
 // check boxes and header sections through the style, pictures, grid lines, scroll bars); and
 // QTableView over a QAbstractTableModel with the same rows, columns and size (the peer a Qt
 // programmer would pick). The same grid with 10,000-character names shows what long texts cost.
+#include "bench/BenchSupport.h"
 #include "platform/plugin/BoundProperty.h"
 #include "platform/plugin/DataGrid.h"
 #include "platform/plugin/DataGridPicture.h"
@@ -188,12 +189,9 @@ void SetProperty(const plugin::DataGrid& grid, const char* name, int value) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication toolkit(argc, argv);
-    if (!plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
-        std::fprintf(stderr, "the grid plug-in could not be loaded\n");
+    const bench::Toolkit toolkit(argc, argv);
+    if (!toolkit.Loaded())
         return 1;
-    }
     std::vector<QImage> glyphs;
     std::vector<QPixmap> pixmaps;
     for (int k = 0; k < kPictureColumns; ++k) {
