@@ -11,12 +11,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QStringBuilder>
 
 namespace {
 
 // Only a to z, 0 to 9 and "-" stay in a name. The name is turned to lower case first; letters
 // outside ASCII may have an ASCII lower case, so only a name of ASCII alone skips that step.
+bool keptInName(char16_t u) {
+    return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-';
+}
+
 QString cleanName(const QString& name) {
+    // Most names are clean already, and are kept as they are without a copy.
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return keptInName(c.unicode()); }))
+        return name;
     const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString lower = ascii ? name : name.toLower();
     QString cleaned(lower.size(), Qt::Uninitialized);
@@ -25,7 +33,7 @@ QString cleanName(const QString& name) {
         char16_t u = c.unicode();
         if (u >= u'A' && u <= u'Z')
             u += u'a' - u'A';
-        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-')
+        if (keptInName(u))
             *out++ = QChar(u);
     }
     cleaned.truncate(out - cleaned.constData());
@@ -124,14 +132,14 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
         }
         const QString word = words->Text(wordField);
         if (words->Boolean(prefixField)) {
-            LocalDomainNameAdd(word + keyword, word + u' ' + keyword);
+            LocalDomainNameAdd(word % keyword, word % u' ' % keyword);
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
-                LocalDomainNameAdd(word + u'-' + keyword, QString());
+                LocalDomainNameAdd(word % u'-' % keyword, QString());
         }
         if (words->Boolean(suffixField)) {
-            LocalDomainNameAdd(keyword + word, keyword + u' ' + word);
+            LocalDomainNameAdd(keyword % word, keyword % u' ' % word);
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
-                LocalDomainNameAdd(keyword + u'-' + word, QString());
+                LocalDomainNameAdd(keyword % u'-' % word, QString());
         }
         platform::YieldToEventLoop();
     }
