@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Database.h"
+#include "engine/NameSet.h"
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -99,7 +99,7 @@ private:
     // may be a domain name label.
     bool mayGiveLabels(int shorterBy) const;
     // The names of the list the running generation fills; none outside a generation.
-    QSet<QString>* generationNames();
+    NameSet* generationNames();
 
     // What the running generation keeps: the names of the list it fills, read once when it
     // starts, so that the test for a name the list holds costs no query per candidate (nothing
@@ -107,9 +107,9 @@ private:
     // out), and a count of its candidates.
     struct Generation {
         int listId = 0;
-        std::optional<QSet<QString>> names; // as the database's TRIM leaves them; none if unread
-        int domainLabels = 0;               // candidates that can be domain name labels
-        int tooLong = 0;                    // candidates refused for their length
+        std::optional<NameSet> names; // as the database's TRIM leaves them; none if unread
+        int domainLabels = 0;         // candidates that can be domain name labels
+        int tooLong = 0;              // candidates refused for their length
     };
     std::optional<Generation> generation_;
 

@@ -156,11 +156,9 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
         return;
     // During a generation the name joins the list's names at once and leaves them again when the
     // insert fails, so that it is looked up only once.
-    QSet<QString>* held = generationNames();
+    NameSet* held = generationNames();
     if (held) {
-        const qsizetype before = held->size();
-        held->insert(cleaned);
-        if (held->size() == before)
+        if (!held->insert(cleaned))
             return;
     } else if (LocalDomainNameExists(cleaned)) {
         return;
@@ -173,7 +171,7 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
         held->remove(cleaned);
 }
 
-QSet<QString>* DomainNameEngine::generationNames() {
+NameSet* DomainNameEngine::generationNames() {
     if (generation_ && generation_->names && generation_->listId == window_.DomainListID())
         return &*generation_->names;
     return nullptr;
@@ -187,14 +185,14 @@ void DomainNameEngine::beginGeneration() {
         {generation_->listId});
     if (!names)
         return; // the test falls back to one query per candidate
-    QSet<QString>& held = generation_->names.emplace();
+    NameSet& held = generation_->names.emplace();
     held.reserve(names->RecordCount());
     for (; !names->AtEnd(); names->MoveNext())
         held.insert(names->Text(1));
 }
 
 bool DomainNameEngine::LocalDomainNameExists(const QString& name) {
-    if (const QSet<QString>* held = generationNames())
+    if (const NameSet* held = generationNames())
         return held->contains(name);
     const auto found = App::instance().SPTSelect(
         QStringLiteral(
