@@ -6,11 +6,16 @@ namespace {
 constexpr qsizetype blockSize = 32 * 1024; // characters
 }
 
+// The name is stored first and looked up once; a name held already keeps its first copy, and the
+// new one is given back to its block.
 bool NameSet::insert(QStringView name) {
-    if (views_.contains(name))
-        return false;
+    const qsizetype before = views_.size();
     views_.insert(store(name));
-    return true;
+    if (views_.size() > before)
+        return true;
+    next_ -= name.size();
+    blockFree_ += name.size();
+    return false;
 }
 
 QStringView NameSet::store(QStringView name) {
