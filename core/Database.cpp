@@ -15,22 +15,25 @@ std::string_view encodeInto(QByteArray& buffer, QStringView text) {
     return {buffer.constData(), static_cast<std::size_t>(end - buffer.constData())};
 }
 
+// The connection belongs to one thread, so a column's value is read straight, without the
+// locking each sqlite3_column_* call does.
 void addColumn(RecordSet& records, sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        records.AddInteger(sqlite3_column_int64(statement, column));
+        records.AddInteger(sqlite3_value_int64(value));
         break;
     case SQLITE_FLOAT:
-        records.AddDouble(sqlite3_column_double(statement, column));
+        records.AddDouble(sqlite3_value_double(value));
         break;
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        records.AddText({text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        records.AddText({text, static_cast<std::size_t>(sqlite3_value_bytes(value))});
         break;
     }
     case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        records.AddBlob({blob, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+        const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
+        records.AddBlob({blob, static_cast<std::size_t>(sqlite3_value_bytes(value))});
         break;
     }
     default:
