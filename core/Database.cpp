@@ -1,5 +1,6 @@
 #include "core/Database.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QStringEncoder>
 #include <sqlite3.h>
@@ -9,6 +10,13 @@ namespace {
 
 // UTF-8 of a text, written into a buffer that keeps its capacity from call to call.
 std::string_view encodeInto(QByteArray& buffer, QStringView text) {
+    // Most texts are ASCII alone, whose UTF-8 is the same characters.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        buffer.resize(text.size());
+        std::transform(text.begin(), text.end(), buffer.data(),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        return {buffer.constData(), static_cast<std::size_t>(text.size())};
+    }
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     buffer.resize(encoder.requiredSpace(text.size()));
     const char* end = encoder.appendToBuffer(buffer.data(), text);
@@ -179,7 +187,10 @@ void Database::bindValue(sqlite3_stmt* statement, int index, const QVariant& val
     default: {
         if (textsBound_ == textBuffers_.size())
             textBuffers_.emplace_back();
-        const std::string_view text = encodeInto(textBuffers_[textsBound_++], value.toString());
+        const std::string_view text =
+            value.typeId() == QMetaType::QString
+                ? encodeInto(textBuffers_[textsBound_++], *static_cast<const QString*>(value.constData()))
+                : encodeInto(textBuffers_[textsBound_++], value.toString());
         sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         break;
     }
