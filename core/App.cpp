@@ -1,13 +1,13 @@
 #include "core/App.h"
 
 #include "core/ctUtils.h"
+#include "core/DataFolderLock.h"
 #include "core/ServiceAddresses.h"
 #include "core/vfp.h"
 #include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QTextStream>
 #include <QThread>
 

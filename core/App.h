@@ -11,7 +11,7 @@
 #include <QVariantList>
 
 class ctUtils;
-class QLockFile;
+class DataFolderLock;
 class vfp;
 
 // The application object: exists once per run, from start-up to the end. It owns the database
@@ -79,6 +79,6 @@ private:
     void addIndexes();
     void failCreation(const QString& message, const QString& buildPath);
 
-    std::unique_ptr<QLockFile> dataFolderLock_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;
     std::function<void()> mainWindowFactory_;
 };

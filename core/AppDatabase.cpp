@@ -2,6 +2,7 @@
 #include "core/App.h"
 
 #include "core/DatabaseSchema.h"
+#include "core/DataFolderLock.h"
 #include "core/LeadingNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 namespace {
@@ -79,16 +79,27 @@ void App::OpenDatabase() {
 }
 
 // Held until the App ends, so that a second copy of the program on the same folder cannot mix
-// its changes into this one's. A lock left by a process that has ended is taken over.
+// its changes into this one's. A lock left by a process that has ended is taken over. Without
+// the lock the database is not opened at all.
 bool App::lockDataFolder() {
-    dataFolderLock_ = std::make_unique<QLockFile>(DataFolderLockPath());
-    dataFolderLock_->setStaleLockTime(0); // held for the whole run, however long
-    if (dataFolderLock_->tryLock(0) || dataFolderLock_->error() != QLockFile::LockFailedError)
-        return true; // a folder that cannot hold the lock cannot hold the database: opening it reports that
-    platform::Alert(
-        QStringLiteral("Vantrel is already running with this data folder:\n%1\n\nQuit it before you start "
-                       "the program again.")
-            .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder())));
+    dataFolderLock_ = std::make_unique<DataFolderLock>(DataFolderLockPath());
+    switch (dataFolderLock_->Take()) {
+    case DataFolderLock::State::Held:
+        return true;
+    case DataFolderLock::State::HeldByAnother:
+        platform::Alert(
+            QStringLiteral(
+                "Vantrel is already running with this data folder:\n%1\n\nQuit it before you start "
+                "the program again.")
+                .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder())));
+        break;
+    case DataFolderLock::State::Unusable:
+        platform::Alert(
+            QStringLiteral("Vantrel cannot lock its data folder, and does not open its database "
+                           "without that lock.\n\nLock file: %1\nReason: %2")
+                .arg(QDir::toNativeSeparators(dataFolderLock_->Path()), dataFolderLock_->Reason()));
+        break;
+    }
     Quit(1);
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <system_error>
 
 namespace {
 
@@ -176,7 +177,8 @@ TEST_F(DatabaseFileTest, FileThatIsNotADatabaseEndsStartUpCleanly) {
 }
 
 TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
-    // The data folder lies below a plain file, so nothing can be created in it.
+    // The data folder lies below a plain file, so nothing can be created in it: not even the
+    // lock, without which the database is not opened or made.
     QTemporaryDir temp;
     QFile blocker(temp.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -185,12 +187,16 @@ TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
     qputenv("XDG_DATA_HOME", temp.filePath("blocker/data").toUtf8());
     Open();
     const QString path = App::DatabasePath();
+    const QString lock = App::DataFolderLockPath();
     qputenv("XDG_DATA_HOME", dataHome);
 
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_NE(app->ExitCode(), 0);
     EXPECT_EQ(dialogs.Texts(),
-              QStringList{"Database Error\n\nThere was an error when creating the database."});
+              QStringList{"Vantrel cannot lock its data folder, and does not open its database "
+                          "without that lock.\n\nLock file: " +
+                          lock +
+                          "\nReason: " + QString::fromStdString(std::generic_category().message(ENOTDIR))});
     EXPECT_FALSE(QFile::exists(path));
 }
 
