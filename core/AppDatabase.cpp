@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,11 +25,15 @@ bool hasLogBeside(const QString& path) {
     return QFile::exists(path + QStringLiteral("-wal")) || QFile::exists(path + QStringLiteral("-journal"));
 }
 
+// A new file is built under the database's name, this mark and eight lower-case hex digits.
+const QString buildMark = QStringLiteral(".new-");
+
 // A name beside the database under which no file, and no side file, lies yet.
 QString unusedBuildPath(const QString& path) {
     for (;;) {
-        const QString candidate = path + QStringLiteral(".new-%1").arg(QRandomGenerator::global()->generate(),
-                                                                       8, 16, QLatin1Char('0'));
+        const QString candidate =
+            path + buildMark +
+            QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         bool used = QFile::exists(candidate);
         for (const QString& suffix : sideFileSuffixes)
             used = used || QFile::exists(candidate + suffix);
@@ -45,6 +51,25 @@ void removeBuild(const QString& path) {
         QFile::remove(path + suffix);
 }
 
+// Removes the build files, with their side files, that a start killed while it built a new
+// file left beside the database. Only the holder of the data-folder lock builds, so while this
+// run holds it none of them is in use. The database and its own side files do not match.
+void removeLeftoverBuilds(const QString& path) {
+    const QFileInfo database(path);
+    const QString buildPrefix = database.fileName() + buildMark;
+    QStringList sideFiles;
+    for (const QString& suffix : sideFileSuffixes)
+        sideFiles << QRegularExpression::escape(suffix);
+    const QRegularExpression buildName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(buildPrefix) +
+                                            QStringLiteral("[0-9a-f]{8}(%1)?").arg(sideFiles.join(u'|'))));
+    const QDir folder = database.dir();
+    for (const QString& name :
+         folder.entryList({buildPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (buildName.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+}
+
 // Puts the file in the place of the target in one step, replacing a target that is there.
 bool replaceFile(const QString& from, const QString& to) {
     std::error_code error;
@@ -58,6 +83,7 @@ bool replaceFile(const QString& from, const QString& to) {
 void App::OpenDatabase() {
     if (!lockDataFolder())
         return;
+    removeLeftoverBuilds(DatabasePath());
     oDB = std::make_unique<Database>();
     oDB->SetFile(DatabasePath());
     if (QFile::exists(oDB->File())) {
