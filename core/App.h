@@ -58,7 +58,7 @@ public:
     // The lock file beside the database that a running copy of the program holds.
     static QString DataFolderLockPath();
     // Reads the optional branding file "Vantrel.branding" of the application-data folder, one
-    // branding line per text line.
+    // branding line per text line, up to a size that its short lines never need.
     void LoadBrandingFile();
     // How the open event shows the main window; the program sets it before Run().
     void SetMainWindowFactory(std::function<void()> factory) { mainWindowFactory_ = std::move(factory); }
