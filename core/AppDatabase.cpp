@@ -143,6 +143,11 @@ void App::addIndexes() {
     oDB->Execute(QStringLiteral("DROP INDEX IF EXISTS ixDomainNamesListName"));
     oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixDomainNamesListOrder "
                                 "ON tDomainNames (DomainListID, cDomainName)"));
+    // A word of a category, letter case ignored: the download looks up each of its records
+    // before it stores it. The word leads, so that only that look-up can use the index and the
+    // reads of a whole category keep the order of the table.
+    oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixAddOnWordsWordCategory "
+                                "ON tAddOnWords (cWord COLLATE NOCASE, CategoryID)"));
 }
 
 // A new file is built under a name of its own beside the database and takes the database's
