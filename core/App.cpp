@@ -1,14 +1,12 @@
 #include "core/App.h"
 
 #include "core/ctUtils.h"
+#include "core/DataFolderLock.h"
 #include "core/ServiceAddresses.h"
 #include "core/vfp.h"
 #include "platform/Folders.h"
 
 #include <QDir>
-#include <QFile>
-#include <QLockFile>
-#include <QTextStream>
 #include <QThread>
 
 namespace {
@@ -63,16 +61,4 @@ QString App::DatabasePath() {
 
 QString App::DataFolderLockPath() {
     return DatabasePath() + QStringLiteral(".lock");
-}
-
-void App::LoadBrandingFile() {
-    QFile file(QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.branding")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream lines(&file);
-    while (!lines.atEnd()) {
-        const QString line = lines.readLine();
-        if (!line.isEmpty())
-            LoadConfigParams(line);
-    }
 }

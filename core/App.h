@@ -11,7 +11,7 @@
 #include <QVariantList>
 
 class ctUtils;
-class QLockFile;
+class DataFolderLock;
 class vfp;
 
 // The application object: exists once per run, from start-up to the end. It owns the database
@@ -58,7 +58,7 @@ public:
     // The lock file beside the database that a running copy of the program holds.
     static QString DataFolderLockPath();
     // Reads the optional branding file "Vantrel.branding" of the application-data folder, one
-    // branding line per text line.
+    // branding line per text line, up to a size that its short lines never need.
     void LoadBrandingFile();
     // How the open event shows the main window; the program sets it before Run().
     void SetMainWindowFactory(std::function<void()> factory) { mainWindowFactory_ = std::move(factory); }
@@ -79,6 +79,6 @@ private:
     void addIndexes();
     void failCreation(const QString& message, const QString& buildPath);
 
-    std::unique_ptr<QLockFile> dataFolderLock_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;
     std::function<void()> mainWindowFactory_;
 };

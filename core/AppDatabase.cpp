@@ -2,6 +2,7 @@
 #include "core/App.h"
 
 #include "core/DatabaseSchema.h"
+#include "core/DataFolderLock.h"
 #include "core/LeadingNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
@@ -9,8 +10,9 @@
 #include <filesystem>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,11 +25,15 @@ bool hasLogBeside(const QString& path) {
     return QFile::exists(path + QStringLiteral("-wal")) || QFile::exists(path + QStringLiteral("-journal"));
 }
 
+// A new file is built under the database's name, this mark and eight lower-case hex digits.
+const QString buildMark = QStringLiteral(".new-");
+
 // A name beside the database under which no file, and no side file, lies yet.
 QString unusedBuildPath(const QString& path) {
     for (;;) {
-        const QString candidate = path + QStringLiteral(".new-%1").arg(QRandomGenerator::global()->generate(),
-                                                                       8, 16, QLatin1Char('0'));
+        const QString candidate =
+            path + buildMark +
+            QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         bool used = QFile::exists(candidate);
         for (const QString& suffix : sideFileSuffixes)
             used = used || QFile::exists(candidate + suffix);
@@ -45,6 +51,25 @@ void removeBuild(const QString& path) {
         QFile::remove(path + suffix);
 }
 
+// Removes the build files, with their side files, that a start killed while it built a new
+// file left beside the database. Only the holder of the data-folder lock builds, so while this
+// run holds it none of them is in use. The database and its own side files do not match.
+void removeLeftoverBuilds(const QString& path) {
+    const QFileInfo database(path);
+    const QString buildPrefix = database.fileName() + buildMark;
+    QStringList sideFiles;
+    for (const QString& suffix : sideFileSuffixes)
+        sideFiles << QRegularExpression::escape(suffix);
+    const QRegularExpression buildName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(buildPrefix) +
+                                            QStringLiteral("[0-9a-f]{8}(%1)?").arg(sideFiles.join(u'|'))));
+    const QDir folder = database.dir();
+    for (const QString& name :
+         folder.entryList({buildPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (buildName.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+}
+
 // Puts the file in the place of the target in one step, replacing a target that is there.
 bool replaceFile(const QString& from, const QString& to) {
     std::error_code error;
@@ -58,6 +83,7 @@ bool replaceFile(const QString& from, const QString& to) {
 void App::OpenDatabase() {
     if (!lockDataFolder())
         return;
+    removeLeftoverBuilds(DatabasePath());
     oDB = std::make_unique<Database>();
     oDB->SetFile(DatabasePath());
     if (QFile::exists(oDB->File())) {
@@ -79,16 +105,27 @@ void App::OpenDatabase() {
 }
 
 // Held until the App ends, so that a second copy of the program on the same folder cannot mix
-// its changes into this one's. A lock left by a process that has ended is taken over.
+// its changes into this one's. A lock left by a process that has ended is taken over. Without
+// the lock the database is not opened at all.
 bool App::lockDataFolder() {
-    dataFolderLock_ = std::make_unique<QLockFile>(DataFolderLockPath());
-    dataFolderLock_->setStaleLockTime(0); // held for the whole run, however long
-    if (dataFolderLock_->tryLock(0) || dataFolderLock_->error() != QLockFile::LockFailedError)
-        return true; // a folder that cannot hold the lock cannot hold the database: opening it reports that
-    platform::Alert(
-        QStringLiteral("Vantrel is already running with this data folder:\n%1\n\nQuit it before you start "
-                       "the program again.")
-            .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder())));
+    dataFolderLock_ = std::make_unique<DataFolderLock>(DataFolderLockPath());
+    switch (dataFolderLock_->Take()) {
+    case DataFolderLock::State::Held:
+        return true;
+    case DataFolderLock::State::HeldByAnother:
+        platform::Alert(
+            QStringLiteral(
+                "Vantrel is already running with this data folder:\n%1\n\nQuit it before you start "
+                "the program again.")
+                .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder())));
+        break;
+    case DataFolderLock::State::Unusable:
+        platform::Alert(
+            QStringLiteral("Vantrel cannot lock its data folder, and does not open its database "
+                           "without that lock.\n\nLock file: %1\nReason: %2")
+                .arg(QDir::toNativeSeparators(dataFolderLock_->Path()), dataFolderLock_->Reason()));
+        break;
+    }
     Quit(1);
     return false;
 }
@@ -106,6 +143,11 @@ void App::addIndexes() {
     oDB->Execute(QStringLiteral("DROP INDEX IF EXISTS ixDomainNamesListName"));
     oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixDomainNamesListOrder "
                                 "ON tDomainNames (DomainListID, cDomainName)"));
+    // A word of a category, letter case ignored: the download looks up each of its records
+    // before it stores it. The word leads, so that only that look-up can use the index and the
+    // reads of a whole category keep the order of the table.
+    oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixAddOnWordsWordCategory "
+                                "ON tAddOnWords (cWord COLLATE NOCASE, CategoryID)"));
 }
 
 // A new file is built under a name of its own beside the database and takes the database's

@@ -1,6 +1,7 @@
 #include "core/RecordSet.h"
 
 #include "core/LeadingNumber.h"
+#include "platform/ExactUtf8.h"
 
 #include <bit>
 
@@ -70,7 +71,7 @@ QVariant RecordSet::field(int position) const {
     case Type::Double:
         return std::bit_cast<double>(found->value);
     case Type::Text:
-        return QString::fromUtf8(bytes_.constData() + found->value, found->size);
+        return platform::ExactTextFromUtf8(bytes_.constData() + found->value, found->size);
     case Type::Blob:
         return QByteArray(bytes_.constData() + found->value, found->size);
     }
@@ -87,7 +88,7 @@ int RecordSet::FieldPosition(const QString& column) const {
 QString RecordSet::Text(int position) const {
     const Field* found = current(position);
     if (found && found->type == Type::Text)
-        return QString::fromUtf8(bytes_.constData() + found->value, found->size);
+        return platform::ExactTextFromUtf8(bytes_.constData() + found->value, found->size);
     return field(position).toString();
 }
 QString RecordSet::Text(const QString& column) const {

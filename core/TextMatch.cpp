@@ -3,15 +3,11 @@
 namespace TextMatch {
 
 QString Condition(const QString& expression) {
-    return expression + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    return expression + QStringLiteral(" = ? COLLATE NOCASE");
 }
 
 QString Pattern(const QString& text) {
-    QString pattern = text;
-    pattern.replace(u'\\', QLatin1String("\\\\"))
-        .replace(u'%', QLatin1String("\\%"))
-        .replace(u'_', QLatin1String("\\_"));
-    return pattern;
+    return text;
 }
 
 } // namespace TextMatch

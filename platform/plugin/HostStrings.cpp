@@ -1,5 +1,6 @@
 #include "platform/plugin/HostStrings.h"
 
+#include "platform/ExactUtf8.h"
 #include "platform/plugin/PluginRefs.h"
 
 #include <cstdlib>
@@ -36,7 +37,7 @@ REALstring StringFromQString(const QString& text) {
 QString StringToQString(REALstring text) {
     if (!text)
         return {};
-    return QString::fromUtf8(text->bytes, text->length);
+    return platform::ExactTextFromUtf8(text->bytes, text->length);
 }
 
 void LockString(REALstring text) {

@@ -81,6 +81,27 @@ TEST_F(AddOnWordDownloadTest, AnswersThatStoreNothing) {
     EXPECT_TRUE(dialogs.Requests().empty());
 }
 
+TEST_F(AddOnWordDownloadTest, LongCategoriesAndWordsAreFoundAgain) {
+    const struct { int wordLength, categoryLength; } cases[] = {{60000, 5}, {5, 60000}, {60000, 60000}};
+    for (const auto& c : cases) {
+        Restart(File::Remove);
+        app->cBaseURL = stub.Url("/Vantrel/Vantreltest.php");
+        dialogs.Clear();
+        const QByteArray word(c.wordLength, 'w');
+        const QByteArray category(c.categoryLength, 'c');
+        Serve(word + "|" + category + "|1|0<br>" + word.toUpper() + "|" + category.toUpper() + "|0|1");
+        app->DownloadAddOnWords(5s);
+        app->DownloadAddOnWords(5s);
+        // Lengths only, so that a failure does not print the texts.
+        EXPECT_EQ(Column("SELECT LENGTH(c.cName) || ':' || LENGTH(w.cWord) || w.lPrefix || w.lSuffix "
+                         "FROM tAddOnWords w JOIN tCategories c ON c.CategoryID = w.CategoryID "
+                         "WHERE w.ID > 19"),
+                  QStringList{QString("%1:%2%3").arg(c.categoryLength).arg(c.wordLength).arg("10")});
+        EXPECT_EQ(Count("tCategories"), 2);
+        EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').left(200).toStdString();
+    }
+}
+
 TEST_F(AddOnWordDownloadTest, FirstEmptyRecordEndsTheImport) {
     Serve("one|A|1|0<br>two|A|1|0<br><br>three|A|1|0");
     app->DownloadAddOnWords(5s);

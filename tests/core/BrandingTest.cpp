@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/ServiceAddresses.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -67,4 +68,52 @@ TEST(BrandingTest, BrandingFileAppliesOneLinePerTextLine) {
     EXPECT_EQ(app.cAppBrandName, "Acme");
     EXPECT_EQ(app.cLinkText[0], "Acme news");
     EXPECT_EQ(app.cLinkURL[0], "http://acme.example/news");
+}
+
+TEST(BrandingTest, OverLongValuesAreIgnored) {
+    const QString longName = QString(256, u'n');
+    const QString longAddress = "http://a.example/" + QString(2048 - 17, u'p');
+    const struct {
+        QString key, value;
+        bool applied;
+    } cases[] = {
+        {"brandname", longName, true},
+        {"brandname", longName + "n", false},
+        {"godaddyacct", longName, true},
+        {"godaddyacct", longName + "1", false},
+        {"label4", longName, true},
+        {"label4", longName + "n", false},
+        {"godaddyurl", longAddress, true},
+        {"godaddyurl", longAddress + "p", false},
+        {"link6", longAddress, true},
+        {"link6", longAddress + "p", false},
+        {"brandname", QString(20'000'000, u'x'), false},
+    };
+    for (const auto& c : cases) {
+        App app;
+        app.LoadConfigParams(c.key + "|" + c.value);
+        const QString properties[] = {app.cAppBrandName, app.cGoDaddyResellerAccount, app.cLinkText[3],
+                                      app.cGoDaddyResellerURL, app.cLinkURL[5]};
+        EXPECT_EQ(std::count(std::begin(properties), std::end(properties), c.value), c.applied ? 1 : 0)
+            << c.key.toStdString() << " " << c.value.size();
+        for (const QString& property : properties)
+            EXPECT_LE(property.size(), 2048) << c.key.toStdString();
+    }
+}
+
+TEST(BrandingTest, BrandingFileIsReadUpToItsLimit) {
+    const QString path = QDir(QString::fromUtf8(qgetenv("XDG_DATA_HOME"))).filePath("Vantrel.branding");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("label1|Acme news\nbrandname|" + QByteArray(20'000'000, 'x') +
+                   "\nlink1|http://acme.example/\n");
+    }
+    App app;
+    app.LoadBrandingFile();
+    QFile::remove(path);
+    EXPECT_EQ(app.cLinkText[0], "Acme news");
+    EXPECT_EQ(app.cAppBrandName.size(), 0);
+    // What lies beyond the part that is read is not applied.
+    EXPECT_EQ(app.cLinkURL[0], "");
 }

@@ -9,6 +9,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +66,51 @@ TEST_F(DataFolderLockTest, SecondCopyOnTheSameFolderSaysSoAndLeavesTheFileAlone)
     Restart();
     EXPECT_FALSE(app->QuitRequested());
     EXPECT_EQ(Column("SELECT cListName FROM tDomainLists"), QStringList{"shoes"});
+}
+
+// Places where no lock can be made. The first two stop a test that runs as root too, whom file
+// modes do not stop; the last is tried only where file modes bind the test.
+TEST_F(DataFolderLockTest, WithoutTheLockTheDatabaseIsNotOpened) {
+    Open();
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName) VALUES (1, 'shoes')"));
+    app.reset();
+    const QByteArray before = FileBytes(App::DatabasePath());
+    const QString lock = App::DataFolderLockPath();
+    const QString folder = platform::ApplicationDataFolder();
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        std::function<void()> undo;
+        int error;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(lock); }, [&] { QDir().rmdir(lock); }, EISDIR},
+        {"a link to nowhere", [&] { return QFile::link(folder + "/nowhere/x.lock", lock); },
+         [&] { QFile::remove(lock); }, ENOENT},
+        {"a folder that cannot be written",
+         [&] { return geteuid() != 0 && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
+         [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); },
+         EACCES},
+    };
+    for (const auto& c : cases) {
+        if (!c.make())
+            continue;
+        dialogs.Clear();
+        app = std::make_unique<App>();
+        Open();
+        const bool opened = app->oDB && app->oDB->IsConnected();
+        app.reset();
+        c.undo();
+        EXPECT_FALSE(opened) << c.name;
+        EXPECT_EQ(
+            dialogs.Texts(),
+            QStringList{"Vantrel cannot lock its data folder, and does not open its database without that "
+                        "lock.\n\nLock file: " +
+                        QDir::toNativeSeparators(lock) +
+                        "\nReason: " + QString::fromStdString(std::generic_category().message(c.error))})
+            << c.name;
+        EXPECT_EQ(FileBytes(App::DatabasePath()), before) << c.name;
+        EXPECT_FALSE(QFile::exists(App::DatabasePath() + "-wal")) << c.name;
+    }
 }
 
 TEST_F(DataFolderLockTest, RunningCopyHoldsTheFolderUntilItEnds) {

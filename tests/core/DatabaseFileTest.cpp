@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <system_error>
 
 namespace {
 
@@ -176,7 +177,8 @@ TEST_F(DatabaseFileTest, FileThatIsNotADatabaseEndsStartUpCleanly) {
 }
 
 TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
-    // The data folder lies below a plain file, so nothing can be created in it.
+    // The data folder lies below a plain file, so nothing can be created in it: not even the
+    // lock, without which the database is not opened or made.
     QTemporaryDir temp;
     QFile blocker(temp.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -185,12 +187,16 @@ TEST_F(DatabaseFileTest, FailedCreationQuitsAndLeavesNoFileBehind) {
     qputenv("XDG_DATA_HOME", temp.filePath("blocker/data").toUtf8());
     Open();
     const QString path = App::DatabasePath();
+    const QString lock = App::DataFolderLockPath();
     qputenv("XDG_DATA_HOME", dataHome);
 
     EXPECT_TRUE(app->QuitRequested());
     EXPECT_NE(app->ExitCode(), 0);
     EXPECT_EQ(dialogs.Texts(),
-              QStringList{"Database Error\n\nThere was an error when creating the database."});
+              QStringList{"Vantrel cannot lock its data folder, and does not open its database "
+                          "without that lock.\n\nLock file: " +
+                          lock +
+                          "\nReason: " + QString::fromStdString(std::generic_category().message(ENOTDIR))});
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -209,7 +215,7 @@ TEST_F(DatabaseFileTest, FileWithoutTablesIsBuiltAfresh) {
              ASSERT_TRUE(db.Execute("CREATE TABLE tHalfMade (x); DROP TABLE tHalfMade").ok());
          }},
     };
-    // What an earlier start left while it was building a file is not touched.
+    // What an earlier start left while it was building a file goes; the file is built anew.
     const QString leftover = App::DatabasePath() + ".new-0000beef";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,9 +230,43 @@ TEST_F(DatabaseFileTest, FileWithoutTablesIsBuiltAfresh) {
         ExpectVersion3Schema();
         EXPECT_EQ(Count("tAddOnWords"), 19);
         EXPECT_EQ(QDir(QFileInfo(App::DatabasePath()).path()).entryList({"Vantrel.rsd.new-*"}),
-                  QStringList{QFileInfo(leftover).fileName()});
+                  QStringList());
         QFile::remove(leftover);
     }
+}
+
+TEST_F(DatabaseFileTest, BuildFilesOfAKilledStartAreRemovedAndNothingElse) {
+    Open();
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName) VALUES (1, 'shoes')"));
+    app.reset();
+    const QDir folder = QFileInfo(App::DatabasePath()).dir();
+    const struct {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"Vantrel.rsd.new-0123abcd", true},     {"Vantrel.rsd.new-0123abcd-journal", true},
+        {"Vantrel.rsd.new-ffffffff-wal", true}, {"Vantrel.rsd.new-00000000-shm", true},
+        {"Vantrel.rsd.new-0123abc", false},     {"Vantrel.rsd.new-0123abcde", false},
+        {"Vantrel.rsd.new-0123ABCD", false},    {"Vantrel.rsd.new-0123abcd-other", false},
+        {"Vantrel.rsd.newer", false},           {"Other.rsd.new-0123abcd", false},
+    };
+    for (const auto& file : files)
+        ASSERT_TRUE(QFile(folder.filePath(file.name)).open(QIODevice::WriteOnly)) << file.name;
+    const QByteArray database = [] {
+        QFile file(App::DatabasePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    Restart();
+    for (const auto& file : files)
+        EXPECT_NE(QFile::exists(folder.filePath(file.name)), file.removed) << file.name;
+    EXPECT_EQ(Column("SELECT cListName FROM tDomainLists"), QStringList{"shoes"});
+    app.reset();
+    QFile file(App::DatabasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), database);
+    for (const auto& file : files)
+        QFile::remove(folder.filePath(file.name));
 }
 
 TEST_F(DatabaseFileTest, LogWithoutItsFileIsNotBuiltOver) {

@@ -55,6 +55,18 @@ TEST_F(SettingsTest, WildcardsInAKeyMatchOnlyThemselves) {
     EXPECT_EQ(app->GetSetting("AXB", "other"), "plain");
 }
 
+TEST_F(SettingsTest, KeysOfAnyLengthAreFound) {
+    const QString keys[] = {QString(30000, u'_'), QString(60000, u'%'), QString(30000, u'\\'),
+                            QString(60000, u'k')};
+    for (const QString& key : keys) {
+        ASSERT_TRUE(app->SaveSetting(key, "saved")) << key.size();
+        ASSERT_TRUE(app->SaveSetting(key.toLower(), "again")) << key.size();
+        EXPECT_EQ(app->GetSetting(key, "default"), "again") << key.size();
+    }
+    EXPECT_EQ(Rows().size(), std::size(keys));
+    EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').left(200).toStdString();
+}
+
 TEST_F(SettingsTest, FirstOfSeveralMatchingRowsIsTheOneWithTheLowestKey) {
     ASSERT_TRUE(app->SPTExecute(
         "INSERT INTO tSettings (PK, cName, cValue) VALUES (20, 'DUP', 'second'), (10, 'DUP ', 'first')"));

@@ -50,6 +50,25 @@ TEST_F(SqlOperationsTest, ValuesAreBoundNotWrittenIntoTheStatement) {
     EXPECT_EQ(Count("tAddOnWords"), 19);
 }
 
+TEST_F(SqlOperationsTest, TextsBeginningWithU_FEFFComeBackExactly) {
+    // QStringLiteral, as a QString made from a char array drops a leading U+FEFF itself.
+    const QString texts[] = {QStringLiteral("\uFEFF"), QStringLiteral("\uFEFFshoes"),
+                             QStringLiteral("\uFEFF\uFEFFx"), QStringLiteral("\uFEFFGr\u00fc\u00dfe"),
+                             QStringLiteral("a\uFEFF")};
+    for (const QString& text : texts) {
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName) VALUES (?)", {text}));
+        ASSERT_TRUE(app->SaveSetting("Some Key", text));
+        EXPECT_EQ(app->GetSetting("Some Key", "default"), text) << text.size();
+    }
+    EXPECT_EQ(Column("SELECT cDomainName FROM tRegisterDomains ORDER BY ID"),
+              QStringList(std::begin(texts), std::end(texts)));
+
+    // Bytes that are not whole UTF-8 read as they read without the leading character.
+    auto records = app->SPTSelect("SELECT CAST(x'EFBBBF41E282' AS TEXT)");
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->Text(1), QChar(0xFEFF) + QString::fromUtf8("A\xE2\x82"));
+}
+
 TEST_F(SqlOperationsTest, SelectWithoutRowsGivesAnEmptyRecordSetSilently) {
     auto records = app->SPTSelect("SELECT * FROM tDomainLists WHERE ID = ?", {42});
     ASSERT_TRUE(records);

@@ -111,6 +111,24 @@ TEST_F(DomainListSaveTest, WildcardsInANameMatchOnlyThemselves) {
     }
 }
 
+TEST_F(DomainListSaveTest, NamesOfAnyLengthAreFound) {
+    const QString keywords[] = {QString(30000, u'_'), QString(60000, u'%'), QString(30000, u'\\'),
+                                QString(60000, u'k')};
+    for (const QString& keyword : keywords) {
+        Restart(File::Remove);
+        dialogs.Clear();
+        window.domainListID = -1;
+        ASSERT_TRUE(engine.SaveDomainListName(keyword, true)) << keyword.size();
+        EXPECT_EQ(QString::number(window.domainListID), Column("SELECT MAX(ID) FROM tDomainLists").value(0));
+        window.domainListID = -1;
+        EXPECT_FALSE(engine.SaveDomainListName(keyword.toUpper(), false)) << keyword.size();
+        EXPECT_EQ(Count("tDomainLists"), 1) << keyword.size();
+        EXPECT_EQ(dialogs.Texts(),
+                  QStringList{"This domain name already exists.  Please choose another domain name."})
+            << dialogs.Texts().join('\n').left(200).toStdString();
+    }
+}
+
 TEST_F(DomainListSaveTest, CurrentListIsRewrittenInPlaceKeepingItsCreationTime) {
     ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
     ASSERT_TRUE(app->SPTExecute("UPDATE tDomainLists SET tCreate = '2020-01-01 10:00:00'"));

@@ -6,7 +6,9 @@
 #include "platform/plugin/GridBindings.h"
 #include "platform/plugin/HostClass.h"
 #include "platform/plugin/HostSettings.h"
+#include "platform/plugin/HostStrings.h"
 #include "platform/plugin/PluginLoader.h"
+#include "platform/plugin/PluginRefs.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,14 @@ TEST(Loading, FailuresNameWhatIsMissing) {
     EXPECT_FALSE(plugin::BindGridMembers(empty, &error));
     EXPECT_TRUE(error.contains("DataGrid")) << error.toStdString();
     EXPECT_NE(plugin::Bindings().Row, nullptr); // the bindings in force stay
+}
+
+TEST(HostStrings, TextsComeBackExactly) {
+    for (const QString& text :
+         {QStringLiteral("\uFEFF"), QStringLiteral("\uFEFFname"), QStringLiteral("\uFEFF\uFEFF\u00fc")}) {
+        const plugin::StringRef string = plugin::StringRef::Adopt(plugin::StringFromQString(text));
+        EXPECT_EQ(plugin::StringToQString(string.get()), text) << text.size();
+    }
 }
 
 // A grid of the program's kind: rows filled from RequestRowData through the proxies.
