@@ -1,8 +1,8 @@
 // The download of the publisher's add-on words.
 #include "core/App.h"
 
+#include "core/AddOnWordStore.h"
 #include "core/LeadingNumber.h"
-#include "core/TextMatch.h"
 #include "platform/EventLoop.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
@@ -16,8 +16,8 @@ constexpr int maximumRecords = 10000;
 // Room for 10,000 records of a word, a category and two flags, several hundred bytes each.
 constexpr qint64 answerLimit = 4 * 1024 * 1024;
 
-int flag01(const QString& field) {
-    return LeadingInteger(field) != 0 ? 1 : 0;
+bool flag01(const QString& field) {
+    return LeadingInteger(field) != 0;
 }
 
 } // namespace
@@ -61,15 +61,10 @@ bool App::InsertAddOnPair(const QString& record) {
     if (categoryId < 1)
         return false;
 
-    const auto existing =
-        SPTSelect(QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND %1")
-                      .arg(TextMatch::Condition(QStringLiteral("cWord"))),
-                  {categoryId, TextMatch::Pattern(word)});
-    if (existing && existing->RecordCount() > 0)
+    const AddOnWordStore store(*this);
+    if (store.HasWord(categoryId, word).value_or(false))
         return false;
-    return SPTExecute(
-        QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES (?, ?, ?, ?)"),
-        {word, flag01(field(3)), flag01(field(4)), categoryId});
+    return store.AddDownloadedWord(categoryId, word, flag01(field(3)), flag01(field(4)));
 }
 
 int App::InsertAddOnCategory(const QString& name) {
@@ -78,15 +73,14 @@ int App::InsertAddOnCategory(const QString& name) {
     const QString cleaned = CleanString(name, QStringLiteral("ANS")).trimmed();
     if (cleaned.isEmpty())
         return -1;
-    const QString query = QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1 ORDER BY CategoryID")
-                              .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)")));
-    auto found = SPTSelect(query, {TextMatch::Pattern(cleaned)});
+    const AddOnWordStore store(*this);
+    std::optional<int> found = store.FindCategory(cleaned);
     if (!found)
         return -1;
-    if (found->RecordCount() > 0)
-        return static_cast<int>(found->Integer(1));
-    if (!SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES (?)"), {cleaned}))
+    if (*found > 0)
+        return *found;
+    if (!store.AddCategory(cleaned))
         return -1;
-    found = SPTSelect(query, {TextMatch::Pattern(cleaned)});
-    return found && found->RecordCount() > 0 ? static_cast<int>(found->Integer(1)) : -1;
+    found = store.FindCategory(cleaned);
+    return found && *found > 0 ? *found : -1;
 }

@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/SortSettings.h"
@@ -61,14 +62,14 @@ void DomainNameEngine::LoadDomainNames() {
 }
 
 void DomainNameEngine::DomainNamesSelectAll() {
-    App::instance().SPTExecute(QStringLiteral("UPDATE tDomainNames SET lSelected = 1 WHERE DomainListID = ?"),
-                               {window_.DomainListID()});
+    Ticks::SetAll(QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, true,
+                  QStringLiteral("DomainListID"), window_.DomainListID());
     LoadDomainNames();
 }
 
 void DomainNameEngine::DomainNamesUnselectAll() {
-    App::instance().SPTExecute(QStringLiteral("UPDATE tDomainNames SET lSelected = 0 WHERE DomainListID = ?"),
-                               {window_.DomainListID()});
+    Ticks::SetAll(QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, false,
+                  QStringLiteral("DomainListID"), window_.DomainListID());
     LoadDomainNames();
 }
 
@@ -76,8 +77,8 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
     REALSQLDataGrid& grid = window_.grdDomainNames();
     if (row < 1 || row > grid.Rows())
         return;
-    App::instance().SPTExecute(QStringLiteral("UPDATE tDomainNames SET lSelected = ? WHERE ID = ?"),
-                               {ticked ? 1 : 0, grid.Row(row).ItemData().toLongLong()});
+    Ticks::SetOne(QStringLiteral("tDomainNames"), QStringLiteral("lSelected"),
+                  grid.Row(row).ItemData().toLongLong(), ticked);
 }
 
 void DomainNameEngine::DomainNamesSortOrder(int column) {

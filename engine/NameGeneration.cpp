@@ -1,8 +1,8 @@
 // "Generate": the keyword, its add-on combinations and its misspellings as candidate names.
 #include "engine/DomainNameEngine.h"
 
+#include "core/AddOnWordStore.h"
 #include "core/App.h"
-#include "core/TextMatch.h"
 #include "core/WriteSlices.h"
 #include "engine/EngineWindow.h"
 #include "platform/Dialogs.h"
@@ -98,17 +98,13 @@ void DomainNameEngine::GenerateDomainNames() {
 }
 
 void DomainNameEngine::GenerateDomainNamesAddOns() {
-    App& app = App::instance();
-    const auto category = app.SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories WHERE %1")
-                                            .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)"))),
-                                        {TextMatch::Pattern(window_.GenCategoryText().trimmed())});
-    if (!category || category->RecordCount() == 0) {
+    const AddOnWordStore store(App::instance());
+    const std::optional<int> category = store.FindCategory(window_.GenCategoryText().trimmed());
+    if (!category || *category == 0) {
         platform::Alert(QStringLiteral("No add on categories found to generate domain names."));
         return;
     }
-    GenerateDomainNamesProcess(
-        app.SPTSelect(QStringLiteral("SELECT cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ?"),
-                      {category->Integer(1)}));
+    GenerateDomainNamesProcess(store.Words(*category));
 }
 
 void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSet>& words) {

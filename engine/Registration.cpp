@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/SortSettings.h"
@@ -103,12 +104,12 @@ void DomainNameEngine::LoadRegisterDomains() {
 }
 
 void DomainNameEngine::RegSelectAll() {
-    App::instance().SPTExecute(QStringLiteral("UPDATE tRegisterDomains SET lSelected=1"));
+    Ticks::SetAll(QStringLiteral("tRegisterDomains"), {QStringLiteral("lSelected")}, true);
     LoadRegisterDomains();
 }
 
 void DomainNameEngine::RegUnSelectAll() {
-    App::instance().SPTExecute(QStringLiteral("UPDATE tRegisterDomains SET lSelected=0"));
+    Ticks::SetAll(QStringLiteral("tRegisterDomains"), {QStringLiteral("lSelected")}, false);
     LoadRegisterDomains();
 }
 
@@ -116,8 +117,8 @@ void DomainNameEngine::RegSwitchSelect(int row, bool selected) {
     REALSQLDataGrid& grid = window_.grdRegisterDomains();
     if (row < 1 || row > grid.Rows())
         return;
-    App::instance().SPTExecute(QStringLiteral("UPDATE tRegisterDomains SET lSelected = ? WHERE ID = ?"),
-                               {selected ? 1 : 0, grid.Row(row).ItemData().toLongLong()});
+    Ticks::SetOne(QStringLiteral("tRegisterDomains"), QStringLiteral("lSelected"),
+                  grid.Row(row).ItemData().toLongLong(), selected);
 }
 
 void DomainNameEngine::RegShowSelected() {

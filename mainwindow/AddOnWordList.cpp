@@ -1,10 +1,10 @@
 // The "Maintain Add-On Words" tab: the word list of the maintenance category and its buttons.
 #include "mainwindow/frmMain.h"
 
+#include "core/AddOnWordStore.h"
 #include "core/App.h"
 #include "core/RecordSet.h"
-#include "core/TextMatch.h"
-#include "mainwindow/CategoryChooser.h"
+#include "core/Ticks.h"
 #include "mainwindow/frmAddWord.h"
 #include "platform/Dialogs.h"
 #include "ui_frmMain.h"
@@ -67,11 +67,7 @@ void frmMain::LoadAddOnWords(int categoryID) {
     App& app = App::instance();
     const QString order = sortColumn(app.GetSetting(orderKey, defaultOrder));
     const QString direction = sortDirection(app.GetSetting(directionKey, QString()));
-    const auto words = app.SPTSelect(
-        QStringLiteral(
-            "SELECT ID, cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ? ORDER BY %1%2")
-            .arg(order, direction),
-        {categoryID});
+    const auto words = AddOnWordStore(app).WordList(categoryID, order + direction);
     if (!words) {
         platform::Alert(QStringLiteral("ERROR 401: Could not retrieve the records from the AddOnTable."));
         return;
@@ -84,13 +80,10 @@ void frmMain::LoadAddOnWords(const QString& name) {
         platform::Alert(QStringLiteral("Cannot load Add On Words without a category name."));
         return;
     }
-    const auto category = App::instance().SPTSelect(
-        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(CategoryNameMatches()),
-        {TextMatch::Pattern(name)});
-    if (!category || category->RecordCount() == 0)
+    const std::optional<int> category = AddOnWordStore(App::instance()).FindCategory(name);
+    if (!category || *category == 0)
         return;
-    category->MoveFirst();
-    nAddOnCategoryID = static_cast<int>(category->Integer(1));
+    nAddOnCategoryID = *category;
     LoadAddOnWords(nAddOnCategoryID);
 }
 
@@ -112,23 +105,21 @@ void frmMain::AddOnSwitchSelect(int row, int column, bool checked) {
     const char* field = column == 2 ? "lPrefix" : column == 3 ? "lSuffix" : nullptr;
     if (!field)
         return; // only the two check-box columns store a tick
-    const QVariant id = maintAddOns_.Row(row).ItemData();
-    App::instance().SPTExecute(
-        QStringLiteral("UPDATE tAddOnWords SET %1 = ? WHERE ID = ?").arg(QLatin1String(field)),
-        {checked ? 1 : 0, id.toLongLong()});
+    Ticks::SetOne(QStringLiteral("tAddOnWords"), QLatin1String(field),
+                  maintAddOns_.Row(row).ItemData().toLongLong(), checked);
 }
 
 void frmMain::AddOnSelectAll() {
-    App::instance().SPTExecute(
-        QStringLiteral("UPDATE tAddOnWords SET lPrefix = 1, lSuffix = 1 WHERE CategoryID = ?"),
-        {nAddOnCategoryID});
-    LoadAddOnWords(nAddOnCategoryID);
+    tickAllAddOnWords(true);
 }
 
 void frmMain::AddOnUnSelectAll() {
-    App::instance().SPTExecute(
-        QStringLiteral("UPDATE tAddOnWords SET lPrefix = 0, lSuffix = 0 WHERE CategoryID = ?"),
-        {nAddOnCategoryID});
+    tickAllAddOnWords(false);
+}
+
+void frmMain::tickAllAddOnWords(bool ticked) {
+    Ticks::SetAll(QStringLiteral("tAddOnWords"), {QStringLiteral("lPrefix"), QStringLiteral("lSuffix")},
+                  ticked, QStringLiteral("CategoryID"), nAddOnCategoryID);
     LoadAddOnWords(nAddOnCategoryID);
 }
 
@@ -136,11 +127,11 @@ void frmMain::AddOnUnSelectAll() {
 // A word is stored only under a category that exists: under any other it could never be shown,
 // used or removed.
 void frmMain::AddOrEditAddOnWord(const QString& word) {
-    const auto category = App::instance().SPTSelect(
-        QStringLiteral("SELECT CategoryID FROM tCategories WHERE CategoryID = ?"), {nAddOnCategoryID});
+    const AddOnWordStore store(App::instance());
+    const std::optional<bool> category = store.HasCategory(nAddOnCategoryID);
     if (!category)
         return;
-    if (category->RecordCount() == 0) {
+    if (!*category) {
         platform::Alert(
             QStringLiteral("There is no category to add the word to. Please add a category first."));
         return;
@@ -150,11 +141,7 @@ void frmMain::AddOrEditAddOnWord(const QString& word) {
     platform::RunModal(dialog);
     if (dialog.cWord.isEmpty() || dialog.cWord.compare(word, Qt::CaseInsensitive) == 0)
         return;
-    const bool added = App::instance().SPTExecute(
-        QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, lInactive, CategoryID) "
-                       "SELECT ?, ?, ?, 0, CategoryID FROM tCategories WHERE CategoryID = ?"),
-        {dialog.cWord, dialog.lPrefix ? 1 : 0, dialog.lSuffix ? 1 : 0, nAddOnCategoryID});
-    if (added)
+    if (store.AddWord(nAddOnCategoryID, dialog.cWord, dialog.lPrefix, dialog.lSuffix))
         LoadAddOnWords(nAddOnCategoryID);
     else
         platform::Alert(QStringLiteral("There was a problem adding the word to the database table."));
@@ -172,8 +159,7 @@ void frmMain::MaintRemoveWord() {
                         QStringLiteral("Yes No"), QStringLiteral("Confirm deletion of this word"));
     if (answer != QLatin1String("YES"))
         return;
-    if (App::instance().SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE ID = ?"),
-                                   {selected.ItemData().toLongLong()}))
+    if (AddOnWordStore(App::instance()).DeleteWord(selected.ItemData().toLongLong()))
         LoadAddOnWords(nAddOnCategoryID);
     else
         platform::Alert(QStringLiteral("There was a problem removing the word from the list."));

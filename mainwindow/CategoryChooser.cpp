@@ -1,8 +1,8 @@
 #include "mainwindow/CategoryChooser.h"
 
+#include "core/AddOnWordStore.h"
 #include "core/App.h"
 #include "core/RecordSet.h"
-#include "core/TextMatch.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
@@ -14,8 +14,7 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
     const platform::LongOperation operation;
     const QSignalBlocker quiet(&chooser);
     chooser.clear();
-    const auto categories =
-        App::instance().SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories ORDER BY cName"));
+    const auto categories = AddOnWordStore(App::instance()).Categories();
     if (!categories || categories->RecordCount() == 0)
         return std::nullopt;
     CategoryChoice choice{static_cast<int>(categories->Integer(1)), name};
@@ -32,8 +31,4 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
     // A name that matches no row (a failed insert) chooses the first category.
     chooser.setCurrentIndex(chosen < 0 ? 0 : chosen);
     return choice;
-}
-
-QString CategoryNameMatches() {
-    return TextMatch::Condition(QStringLiteral("TRIM(cName)"));
 }

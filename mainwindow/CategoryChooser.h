@@ -5,8 +5,7 @@
 
 class QComboBox;
 
-// Filling the window's two add-on category choosers from tCategories, and matching a category
-// by name as every lookup of the window does.
+// Filling the window's two add-on category choosers from tCategories.
 
 struct CategoryChoice {
     int firstCategoryID; // the CategoryID of the first category in name order
@@ -17,7 +16,3 @@ struct CategoryChoice {
 // regard to case), or the first when the name is empty. Nothing when there is no category or
 // the read failed; the chooser is then empty. The chooser raises no change while it is filled.
 std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name);
-
-// The condition on tCategories that matches a category name, its stored form trimmed, with one
-// bound value: TextMatch::Pattern(name).
-QString CategoryNameMatches();

@@ -1,8 +1,8 @@
 // The "Maintain Add-On Words" tab: the category row (choosing, adding, deleting, downloading).
 #include "mainwindow/frmMain.h"
 
+#include "core/AddOnWordStore.h"
 #include "core/App.h"
-#include "core/TextMatch.h"
 #include "mainwindow/CategoryChooser.h"
 #include "mainwindow/TextFields.h"
 #include "platform/Dialogs.h"
@@ -78,17 +78,15 @@ void frmMain::AddOnWordSave() {
     const QString name = App::CleanString(ui->txtCategory->text().trimmed(), QStringLiteral("ANS"));
     if (name.isEmpty())
         return;
-    App& app = App::instance();
-    const auto existing = app.SPTSelect(
-        QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1").arg(CategoryNameMatches()),
-        {TextMatch::Pattern(name)});
+    const AddOnWordStore store(App::instance());
+    const std::optional<int> existing = store.FindCategory(name);
     if (!existing)
         return;
-    if (existing->RecordCount() > 0) {
+    if (*existing > 0) {
         platform::Alert(QStringLiteral("The category ") + name + QStringLiteral(" already exists."));
         return;
     }
-    app.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES (?)"), {name});
+    store.AddCategory(name);
     leaveCategoryEditMode();
     LoadAddOnCategories(name);
     LoadGenCategories(name);
@@ -108,15 +106,8 @@ void frmMain::AddOnWordDelete() {
                               QStringLiteral("Delete Category?"), platform::QuestionButtons::YesNo);
     if (answer != platform::Answer::Yes)
         return;
-    App& app = App::instance();
-    const QString matches = CategoryNameMatches();
-    if (!app.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID IN "
-                                       "(SELECT CategoryID FROM tCategories WHERE %1)")
-                            .arg(matches),
-                        {TextMatch::Pattern(name)}))
+    if (!AddOnWordStore(App::instance()).DeleteCategory(name))
         return;
-    app.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches),
-                   {TextMatch::Pattern(name)});
     LoadAddOnCategories(QString());
     LoadGenCategories(QString());
     // With no category left the loader binds no words: the list is bound anew, so that it does

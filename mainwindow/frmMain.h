@@ -166,6 +166,8 @@ private:
     bool lblLink_MouseDown(int number);
     void leaveCategoryEditMode();
     void setAddOnButtons(bool browsing);
+    // Ticks or unticks both columns of every word of the maintenance category.
+    void tickAllAddOnWords(bool ticked);
     void makeGridPictures();
     void setUpGrids();
     void hostGrid(REALSQLDataGrid& grid, QWidget* place);

@@ -11,10 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,7 +24,7 @@ const QString kAnswerFileName = QStringLiteral("Vantrel.upd");
 int VersionCheck::redirCount = 0;
 
 VersionCheck::VersionCheck(std::chrono::milliseconds timeout)
-    : cUpdateAddress(ServiceAddresses::UpdateService()) {
+    : cUpdateAddress(ServiceAddresses::UpdateService()), viewHost_(&VersionWindow::Host()) {
     SetTimeout(timeout);
     ++liveCheckers;
 }
@@ -46,6 +42,10 @@ QPointer<VersionCheck> VersionCheck::Start(bool lIsSilent, std::chrono::millisec
     QPointer<VersionCheck> handle(checker);
     checker->CheckVer(lIsSilent);
     return handle;
+}
+
+void VersionCheck::SetViewHost(VersionViewHost& host) {
+    viewHost_ = &host;
 }
 
 int VersionCheck::LiveCount() {
@@ -91,14 +91,14 @@ void VersionCheck::CheckVer(bool silent) {
     oUpdateFile = std::make_unique<VersionFileInfo>();
     oUpdateFile->localFile = QDir(folder).filePath(kAnswerFileName);
 
-    VersionWindow& window = VersionWindow::instance();
-    window.cancel = false;
-    window.startTry().setEnabled(false);
+    VersionView& view = View();
+    view.SetCancelled(false);
+    view.SetRetryEnabled(false);
     lIsSilent = silent;
     if (lIsSilent)
-        window.hide();
-    window.AppendLog(QStringLiteral("Connecting to Server"));
-    window.Status().setText(QStringLiteral("Attempting Connection..."));
+        view.Hide();
+    view.AppendLog(QStringLiteral("Connecting to Server"));
+    view.SetStatusText(QStringLiteral("Attempting Connection..."));
 
     SetRequestHeader(QStringLiteral("User-Agent"), QStringLiteral("App Updater 1.9"));
     SetAnswerLimit(kAnswerLimit);

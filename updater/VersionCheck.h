@@ -2,6 +2,7 @@
 
 #include "platform/AsyncHttpClient.h"
 #include "updater/VersionFileInfo.h"
+#include "updater/VersionView.h"
 
 #include <chrono>
 #include <memory>
@@ -12,7 +13,8 @@
 class QTemporaryDir;
 
 // One update check, from the request to the update service through the offer, the download,
-// its MD5 verification and the launch of a new version. It reports in VersionWindow.
+// its MD5 verification and the launch of a new version. It reports through a VersionView:
+// VersionWindow unless another host of views is set.
 //
 // Its files (the answer "Vantrel.upd" and the download) live in a private folder of its own
 // (mode 0700) inside the temporary folder, made when the check starts and removed with the
@@ -41,6 +43,9 @@ public:
     // Starts one version check on this object and returns at once.
     void CheckVer(bool lIsSilent);
 
+    // Where this checker reports; VersionWindow's host until set. The host outlives the checker.
+    void SetViewHost(VersionViewHost& host);
+
     // Bytes as "###,##0.00" followed by "KB" up to 512000 bytes and "MB" above.
     static QString prettyBytes(qint64 bytes);
 
@@ -65,6 +70,11 @@ protected:
     std::unique_ptr<VersionFileInfo> oUpdateFile;
 
 private:
+    // The view to report in now; asked anew after each modal question.
+    VersionView& View() const { return viewHost_->OpenView(); }
+    void showFailureButtons();
+    void showDoneButtons();
+
     void CheckForUpdate();
     void getupdate();
     void handleException(const QString& message);
@@ -89,6 +99,7 @@ private:
 
     double nCurrentVersion = 0;
     bool held_ = false;
+    VersionViewHost* viewHost_;
     std::unique_ptr<QTemporaryDir> privateFolder_;
 
     // Redirects answered in this run of the program, by every checker; never lowered.

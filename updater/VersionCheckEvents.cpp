@@ -3,16 +3,10 @@
 #include "updater/VersionCheck.h"
 
 #include "platform/Dialogs.h"
-#include "updater/VersionWindow.h"
 
-#include <algorithm>
 #include <QFile>
 #include <QHash>
-#include <QLabel>
-#include <QListWidget>
 #include <QLocale>
-#include <QProgressBar>
-#include <QPushButton>
 
 namespace {
 
@@ -53,13 +47,12 @@ QString nextReceivingText(const QString& current) {
     return QStringLiteral("Receiving");
 }
 
-void showFailureButtons(VersionWindow& window) {
-    window.startTry().setText(QStringLiteral("Retry"));
-    window.startTry().setEnabled(true);
-    window.stopDone().setText(QStringLiteral("Close"));
-}
-
 } // namespace
+
+void VersionCheck::showFailureButtons() {
+    View().SetRetryButton(QStringLiteral("Retry"), true);
+    View().SetStopButton(QStringLiteral("Close"));
+}
 
 QString VersionCheck::prettyBytes(qint64 bytes) {
     const bool megabytes = bytes > 512000;
@@ -73,9 +66,9 @@ QString VersionCheck::prettyBytes(qint64 bytes) {
 void VersionCheck::Event_Connected() {
     if (!lUpdate || lIsSilent)
         return;
-    VersionWindow& window = VersionWindow::instance();
-    window.Status().setText(QStringLiteral("Connection Established"));
-    window.AppendLog(QStringLiteral("Connection Established"));
+    VersionView& view = View();
+    view.SetStatusText(QStringLiteral("Connection Established"));
+    view.AppendLog(QStringLiteral("Connection Established"));
 }
 
 void VersionCheck::Event_HeadersReceived(const platform::HttpHeaders& headers, int status) {
@@ -88,13 +81,13 @@ void VersionCheck::Event_HeadersReceived(const platform::HttpHeaders& headers, i
         failStatus({kDetail + QStringLiteral("Server reports 403: Forbidden! Unable To Download")});
         return;
     case 404:
-        VersionWindow::instance().cancel = true;
+        View().SetCancelled(true);
         failStatus({kDetail + QStringLiteral("Server reports 404: File Not Found! Unable To Download!")});
         return;
     case 200: {
-        VersionWindow& window = VersionWindow::instance();
-        window.Status().setText(QStringLiteral("Receiving data."));
-        window.AppendLog(kDetail + QStringLiteral("Headers received"));
+        VersionView& view = View();
+        view.SetStatusText(QStringLiteral("Receiving data."));
+        view.AppendLog(kDetail + QStringLiteral("Headers received"));
         return;
     }
     default:
@@ -118,8 +111,7 @@ void VersionCheck::followRedirect(const platform::HttpHeaders& headers) {
         failRedirect(QStringLiteral("Refused a redirect from https to http. Fail."));
         return;
     }
-    VersionWindow::instance().AppendLog(
-        kDetail + QStringLiteral("Server reports 301 or 302: Moved. Following Redirect"));
+    View().AppendLog(kDetail + QStringLiteral("Server reports 301 or 302: Moved. Following Redirect"));
     const QString address = target.toString();
     if (!lUpdate) {
         cUpdateAddress = address;
@@ -139,37 +131,36 @@ void VersionCheck::failRedirect(const QString& reason) {
 }
 
 void VersionCheck::failStatus(const QStringList& logLines) {
-    VersionWindow& window = VersionWindow::instance();
-    window.Status().setText(kServerError);
+    VersionView& view = View();
+    view.SetStatusText(kServerError);
     for (const QString& line : logLines)
-        window.AppendLog(line);
-    showFailureButtons(window);
+        view.AppendLog(line);
+    showFailureButtons();
     Close();
 }
 
 void VersionCheck::Event_ReceiveProgress(qint64 received, qint64 total, const QByteArray& piece) {
     (void)piece;
-    VersionWindow& window = VersionWindow::instance();
-    if (window.cancel) {
+    if (View().IsCancelled()) {
         // Closed before the message box, whose own event loop would otherwise deliver the
         // next pieces of this transfer into this handler again.
         Close();
         platform::Alert(QStringLiteral("Transfer Aborted"));
         if (oUpdateFile)
             QFile::remove(oUpdateFile->localFile);
-        VersionWindow::instance().AppendLog(QStringLiteral("Update Aborted!"));
+        View().AppendLog(QStringLiteral("Update Aborted!"));
         return;
     }
+    VersionView& view = View();
     // Without an announced length the share is unknown and the bar keeps its value.
     if (total > 0) {
         const double share = static_cast<double>(received) / static_cast<double>(total) * 100.0;
-        window.ProgressBar1().setValue(
-            std::clamp(static_cast<int>(share), 0, window.ProgressBar1().maximum()));
+        view.SetProgress(static_cast<int>(share));
     }
-    window.StaticText3().setText(prettyBytes(received));
-    if (window.LastLogLine().compare(u"Beginning Transfer", Qt::CaseInsensitive) != 0)
-        window.AppendLog(QStringLiteral("Beginning Transfer"));
-    window.Status().setText(nextReceivingText(window.Status().text()));
+    view.SetReceivedText(prettyBytes(received));
+    if (view.LastLogLine().compare(u"Beginning Transfer", Qt::CaseInsensitive) != 0)
+        view.AppendLog(QStringLiteral("Beginning Transfer"));
+    view.SetStatusText(nextReceivingText(view.StatusText()));
 }
 
 void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const platform::HttpHeaders& headers,
@@ -178,15 +169,15 @@ void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const pla
     (void)status;
     (void)headers;
     (void)file;
-    VersionWindow& window = VersionWindow::instance();
-    if (window.cancel)
+    VersionView& view = View();
+    if (view.IsCancelled())
         return;
     if (!oUpdateFile) {
         Close();
         return;
     }
-    window.AppendLog(QStringLiteral("Transfer Complete"));
-    window.Status().setText(QStringLiteral("Complete"));
+    view.AppendLog(QStringLiteral("Transfer Complete"));
+    view.SetStatusText(QStringLiteral("Complete"));
     if (lUpdate)
         launchUpdate();
     else
@@ -194,20 +185,17 @@ void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const pla
 }
 
 void VersionCheck::Event_Error(int code) {
-    VersionWindow& window = VersionWindow::instance();
     if (lIsSilent && lUpdate) {
         platform::Alert(QStringLiteral("HTTP Error: ") + QString::number(code) +
                         QStringLiteral(" occured while attempting to update."));
     } else {
-        window.Status().setText(QStringLiteral("An Error Ocurred While Updating."));
-        window.AppendLog(QStringLiteral("Error ") + QString::number(code) +
-                         QStringLiteral(" ocurred during transfer"));
-        window.AppendLog(kDetail + errorDetail(code));
+        VersionView& view = View();
+        view.SetStatusText(QStringLiteral("An Error Ocurred While Updating."));
+        view.AppendLog(QStringLiteral("Error ") + QString::number(code) +
+                       QStringLiteral(" ocurred during transfer"));
+        view.AppendLog(kDetail + errorDetail(code));
     }
-    // The alert may have let the user close the window: reach it again.
-    VersionWindow& current = VersionWindow::instance();
-    current.ProgressBar1().setValue(current.ProgressBar1().maximum());
-    current.stopDone().setText(QStringLiteral("Close"));
-    current.startTry().setText(QStringLiteral("Retry"));
-    current.startTry().setEnabled(true);
+    // View() again: the alert may have let the user close the window.
+    View().FillProgress();
+    showFailureButtons();
 }

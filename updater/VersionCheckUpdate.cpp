@@ -9,24 +9,14 @@
 #include "platform/Folders.h"
 #include "platform/Md5.h"
 #include "updater/DownloadFileName.h"
-#include "updater/VersionWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
 
-namespace {
-
-void showDoneButtons(VersionWindow& window) {
-    window.startTry().setEnabled(true);
-    window.startTry().setText(QStringLiteral("Retry"));
-    window.stopDone().setText(QStringLiteral("Done"));
+void VersionCheck::showDoneButtons() {
+    View().SetRetryButton(QStringLiteral("Retry"), true);
+    View().SetStopButton(QStringLiteral("Done"));
 }
-
-} // namespace
 
 void VersionCheck::CheckForUpdate() {
     if (!parseUpdateResponse()) {
@@ -37,10 +27,10 @@ void VersionCheck::CheckForUpdate() {
     if (!(nCurrentVersion < oUpdateFile->nVersion)) {
         if (!lIsSilent) {
             platform::Alert(QStringLiteral("You Have The Latest Version."));
-            VersionWindow& window = VersionWindow::instance();
-            window.Status().setText(QStringLiteral("Done. Already the latest version."));
-            window.AppendLog(QStringLiteral("All operations completed. No new versions were available."));
-            showDoneButtons(window);
+            VersionView& view = View();
+            view.SetStatusText(QStringLiteral("Done. Already the latest version."));
+            view.AppendLog(QStringLiteral("All operations completed. No new versions were available."));
+            showDoneButtons();
         }
         Close();
         return;
@@ -56,9 +46,8 @@ void VersionCheck::CheckForUpdate() {
 }
 
 void VersionCheck::offerDownload() {
-    VersionWindow& window = VersionWindow::instance();
-    window.Status().setText(QStringLiteral("New version available.  Please confirm download."));
-    window.AppendLog(QStringLiteral("New version found. Awaiting user confirmation."));
+    View().SetStatusText(QStringLiteral("New version available.  Please confirm download."));
+    View().AppendLog(QStringLiteral("New version found. Awaiting user confirmation."));
     const QString& served = oUpdateFile->cVersion;
     const platform::Answer answer = platform::AskQuestion(
         QStringLiteral("The latest version is ") + served + QStringLiteral(" while you have version ") +
@@ -66,26 +55,25 @@ void VersionCheck::offerDownload() {
         QStringLiteral("New Version ") + served + QStringLiteral(" Available"),
         platform::QuestionButtons::OkCancel);
 
-    VersionWindow& current = VersionWindow::instance();
+    VersionView& view = View();
     if (answer == platform::Answer::Ok) {
-        current.Status().setText(QStringLiteral("Downloading latest version..."));
-        current.AppendLog(QStringLiteral("Download commenced."));
+        view.SetStatusText(QStringLiteral("Downloading latest version..."));
+        view.AppendLog(QStringLiteral("Download commenced."));
         lUpdate = true;
         getupdate();
         return;
     }
-    current.Status().setText(QStringLiteral("Upgrade Canceled."));
-    current.AppendLog(QStringLiteral("User declined to upgrade. Done."));
-    showDoneButtons(current);
-    current.ProgressBar1().setValue(current.ProgressBar1().maximum());
+    view.SetStatusText(QStringLiteral("Upgrade Canceled."));
+    view.AppendLog(QStringLiteral("User declined to upgrade. Done."));
+    showDoneButtons();
+    view.FillProgress();
     Close();
 }
 
 void VersionCheck::getupdate() {
     oUpdateFile->cFileName = DownloadFileName(oUpdateFile->cURL, ProductName(), oUpdateFile->cVersion);
-    VersionWindow& window = VersionWindow::instance();
-    if (!window.isVisible())
-        window.show();
+    if (!View().IsShown())
+        View().Show();
     const QString folder = privateFolder();
     if (folder.isEmpty()) {
         platform::Alert(QStringLiteral("Error!"));
@@ -99,13 +87,13 @@ void VersionCheck::getupdate() {
 }
 
 std::optional<bool> VersionCheck::verifyMD5() {
-    VersionWindow::instance().AppendLog(QStringLiteral("Verifying File Integrity"));
+    View().AppendLog(QStringLiteral("Verifying File Integrity"));
     const std::optional<QString> digest = platform::Md5HexOfFile(oUpdateFile->localFile);
     if (!digest)
         return std::nullopt;
     const bool verified = digest->compare(oUpdateFile->cMD5, Qt::CaseInsensitive) == 0;
-    VersionWindow::instance().AppendLog(verified ? QStringLiteral("     File Verified!")
-                                                 : QStringLiteral("     File Not Verified."));
+    View().AppendLog(verified ? QStringLiteral("     File Verified!")
+                              : QStringLiteral("     File Not Verified."));
     return verified;
 }
 
@@ -116,12 +104,12 @@ void VersionCheck::launchUpdate() {
         return;
     }
     if (*verified) {
-        VersionWindow::instance().Status().setText(QStringLiteral("Complete"));
+        View().SetStatusText(QStringLiteral("Complete"));
         const platform::Answer answer =
             platform::AskQuestion(QStringLiteral("Download Complete, Would You Like To Launch The Update?"),
                                   QStringLiteral("Download Complete"), platform::QuestionButtons::YesNo);
         if (answer == platform::Answer::Yes) {
-            VersionWindow::instance().Status().setText(QStringLiteral("Launching Update"));
+            View().SetStatusText(QStringLiteral("Launching Update"));
             keepPrivateFolder(); // the launched file is read after the program has ended
             platform::DesktopServices().OpenFile(oUpdateFile->localFile);
             Close();
@@ -129,18 +117,17 @@ void VersionCheck::launchUpdate() {
                 App::instance().Quit(0);
             return;
         }
-        VersionWindow& window = VersionWindow::instance();
-        window.Status().setText(QStringLiteral("New Version Saved To Desktop"));
-        window.AppendLog(QStringLiteral("Upgrade Not Installed. File saved to desktop."));
+        View().SetStatusText(QStringLiteral("New Version Saved To Desktop"));
+        View().AppendLog(QStringLiteral("Upgrade Not Installed. File saved to desktop."));
         platform::Alert(saveUpdateFile());
     } else {
         platform::Alert(QStringLiteral("File Failed Verification!"));
         Close();
     }
-    VersionWindow& window = VersionWindow::instance();
-    window.stopDone().setText(QStringLiteral("Done"));
-    window.Status().setText(QStringLiteral("Complete"));
-    window.startTry().setEnabled(false);
+    VersionView& view = View();
+    view.SetStopButton(QStringLiteral("Done"));
+    view.SetStatusText(QStringLiteral("Complete"));
+    view.SetRetryEnabled(false);
     Close();
 }
 
@@ -176,6 +163,5 @@ void VersionCheck::handleException(const QString& message) {
     // still open, and the message box's event loop would deliver the rest of that answer.
     Close();
     platform::Alert(message);
-    if (VersionWindow::IsOpen())
-        VersionWindow::instance().close();
+    viewHost_->CloseView();
 }

@@ -4,6 +4,7 @@
 
 #include "ui_VersionWindow.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,6 +28,19 @@ VersionWindow& VersionWindow::instance() {
 
 bool VersionWindow::IsOpen() {
     return openWindow != nullptr;
+}
+
+VersionViewHost& VersionWindow::Host() {
+    class WindowHost : public VersionViewHost {
+    public:
+        VersionView& OpenView() override { return instance(); }
+        void CloseView() override {
+            if (openWindow)
+                openWindow->close();
+        }
+    };
+    static WindowHost host;
+    return host;
 }
 
 VersionWindow::VersionWindow() : QWidget(nullptr, Qt::Tool), ui(std::make_unique<Ui::VersionWindow>()) {
@@ -81,9 +95,62 @@ void VersionWindow::AppendLog(const QString& line) {
     ui->Log->scrollToBottom();
 }
 
-QString VersionWindow::LastLogLine() {
+QString VersionWindow::LastLogLine() const {
     const int count = ui->Log->count();
     return count == 0 ? QString() : ui->Log->item(count - 1)->text();
+}
+
+bool VersionWindow::IsCancelled() const {
+    return cancel;
+}
+
+void VersionWindow::SetCancelled(bool cancelled) {
+    cancel = cancelled;
+}
+
+QString VersionWindow::StatusText() const {
+    return ui->Status->text();
+}
+
+void VersionWindow::SetStatusText(const QString& text) {
+    ui->Status->setText(text);
+}
+
+void VersionWindow::SetProgress(int percent) {
+    ui->ProgressBar1->setValue(std::clamp(percent, ui->ProgressBar1->minimum(), ui->ProgressBar1->maximum()));
+}
+
+void VersionWindow::FillProgress() {
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+}
+
+void VersionWindow::SetReceivedText(const QString& text) {
+    ui->StaticText3->setText(text);
+}
+
+void VersionWindow::SetRetryButton(const QString& caption, bool enabled) {
+    ui->startTry->setText(caption);
+    ui->startTry->setEnabled(enabled);
+}
+
+void VersionWindow::SetRetryEnabled(bool enabled) {
+    ui->startTry->setEnabled(enabled);
+}
+
+void VersionWindow::SetStopButton(const QString& caption) {
+    ui->stopDone->setText(caption);
+}
+
+bool VersionWindow::IsShown() const {
+    return isVisible();
+}
+
+void VersionWindow::Show() {
+    show();
+}
+
+void VersionWindow::Hide() {
+    hide();
 }
 
 QStringList VersionWindow::LogLines() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "updater/VersionView.h"
+
 #include <memory>
 #include <QString>
 #include <QWidget>
@@ -17,7 +19,7 @@ class VersionWindow;
 // "Check For Updates": the floating window in which update checks report their steps. One
 // instance at a time, reached only through instance(), which makes a new, visible window
 // whenever none is open; closing the window ends the instance (it deletes itself).
-class VersionWindow : public QWidget {
+class VersionWindow : public QWidget, public VersionView {
 public:
     static constexpr int kCollapsedHeight = 116;
     static constexpr int kExpandedHeight = 240;
@@ -25,6 +27,8 @@ public:
     // The open window, or a new one in its design state.
     static VersionWindow& instance();
     static bool IsOpen();
+    // The host through which update checks reach the open window.
+    static VersionViewHost& Host();
 
     ~VersionWindow() override;
 
@@ -40,11 +44,24 @@ public:
     QLabel& StaticText3();
     QPushButton& startTry();
 
-    // Appends a row to the log; rows are never removed.
-    void AppendLog(const QString& line);
-    // The last row of the log, empty text when it has none.
-    QString LastLogLine();
     QStringList LogLines();
+
+    // What a check shows, on the controls above.
+    bool IsCancelled() const override;
+    void SetCancelled(bool cancelled) override;
+    QString StatusText() const override;
+    void SetStatusText(const QString& text) override;
+    void AppendLog(const QString& line) override;
+    QString LastLogLine() const override;
+    void SetProgress(int percent) override;
+    void FillProgress() override;
+    void SetReceivedText(const QString& text) override;
+    void SetRetryButton(const QString& caption, bool enabled) override;
+    void SetRetryEnabled(bool enabled) override;
+    void SetStopButton(const QString& caption) override;
+    bool IsShown() const override;
+    void Show() override;
+    void Hide() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

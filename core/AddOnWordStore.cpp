@@ -1,0 +1,93 @@
+#include "core/AddOnWordStore.h"
+
+#include "core/App.h"
+#include "core/RecordSet.h"
+#include "core/TextMatch.h"
+
+namespace {
+
+QString categoryNameMatches() {
+    return TextMatch::Condition(QStringLiteral("TRIM(cName)"));
+}
+
+} // namespace
+
+AddOnWordStore::AddOnWordStore(App& app) : app_(app) {}
+
+std::shared_ptr<RecordSet> AddOnWordStore::Categories() const {
+    return app_.SPTSelect(QStringLiteral("SELECT CategoryID, cName FROM tCategories ORDER BY cName"));
+}
+
+std::optional<int> AddOnWordStore::FindCategory(const QString& name) const {
+    const auto found =
+        app_.SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1 ORDER BY CategoryID")
+                           .arg(categoryNameMatches()),
+                       {TextMatch::Pattern(name)});
+    if (!found)
+        return std::nullopt;
+    if (found->RecordCount() == 0)
+        return 0;
+    found->MoveFirst();
+    return static_cast<int>(found->Integer(1));
+}
+
+std::optional<bool> AddOnWordStore::HasCategory(int categoryId) const {
+    const auto found = app_.SPTSelect(
+        QStringLiteral("SELECT CategoryID FROM tCategories WHERE CategoryID = ?"), {categoryId});
+    if (!found)
+        return std::nullopt;
+    return found->RecordCount() > 0;
+}
+
+bool AddOnWordStore::AddCategory(const QString& name) const {
+    return app_.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES (?)"), {name});
+}
+
+bool AddOnWordStore::DeleteCategory(const QString& name) const {
+    const QString matches = categoryNameMatches();
+    return app_.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID IN "
+                                          "(SELECT CategoryID FROM tCategories WHERE %1)")
+                               .arg(matches),
+                           {TextMatch::Pattern(name)}) &&
+           app_.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches),
+                           {TextMatch::Pattern(name)});
+}
+
+std::shared_ptr<RecordSet> AddOnWordStore::Words(int categoryId) const {
+    return app_.SPTSelect(
+        QStringLiteral("SELECT cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ?"), {categoryId});
+}
+
+std::shared_ptr<RecordSet> AddOnWordStore::WordList(int categoryId, const QString& orderBy) const {
+    return app_.SPTSelect(
+        QStringLiteral("SELECT ID, cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ? ORDER BY %1")
+            .arg(orderBy),
+        {categoryId});
+}
+
+std::optional<bool> AddOnWordStore::HasWord(int categoryId, const QString& word) const {
+    const auto found =
+        app_.SPTSelect(QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND %1")
+                           .arg(TextMatch::Condition(QStringLiteral("cWord"))),
+                       {categoryId, TextMatch::Pattern(word)});
+    if (!found)
+        return std::nullopt;
+    return found->RecordCount() > 0;
+}
+
+bool AddOnWordStore::AddWord(int categoryId, const QString& word, bool prefix, bool suffix) const {
+    return app_.SPTExecute(
+        QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, lInactive, CategoryID) "
+                       "SELECT ?, ?, ?, 0, CategoryID FROM tCategories WHERE CategoryID = ?"),
+        {word, prefix ? 1 : 0, suffix ? 1 : 0, categoryId});
+}
+
+bool AddOnWordStore::AddDownloadedWord(int categoryId, const QString& word, bool prefix, bool suffix) const {
+    return app_.SPTExecute(
+        QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES (?, ?, ?, ?)"),
+        {word, prefix ? 1 : 0, suffix ? 1 : 0, categoryId});
+}
+
+bool AddOnWordStore::DeleteWord(qint64 wordId) const {
+    return app_.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE ID = ?"), {wordId});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <QString>
+
+class App;
+class RecordSet;
+
+// The add-on categories (tCategories) and their words (tAddOnWords): the one owner of their
+// statements. A category is found by name with the program's one text rule (TextMatch), on its
+// stored name trimmed. Category IDs start at 1.
+class AddOnWordStore {
+public:
+    explicit AddOnWordStore(App& app);
+
+    // Every category, in name order: CategoryID, cName.
+    std::shared_ptr<RecordSet> Categories() const;
+    // The lowest ID of a category of that name; 0 when there is none, nothing when the database
+    // could not be asked.
+    std::optional<int> FindCategory(const QString& name) const;
+    // Whether a category of that ID exists; nothing when the database could not be asked.
+    std::optional<bool> HasCategory(int categoryId) const;
+    bool AddCategory(const QString& name) const;
+    // Removes every category of that name and the words filed under it.
+    bool DeleteCategory(const QString& name) const;
+
+    // The words of a category for generation: cWord, lPrefix, lSuffix.
+    std::shared_ptr<RecordSet> Words(int categoryId) const;
+    // The words of a category for the word list, in the given order (a statement's ORDER BY
+    // text made of the program's own column names): ID, cWord, lPrefix, lSuffix.
+    std::shared_ptr<RecordSet> WordList(int categoryId, const QString& orderBy) const;
+    // Whether the category holds the word; nothing when the database could not be asked.
+    std::optional<bool> HasWord(int categoryId, const QString& word) const;
+    // A word the user typed: stored active, and only under a category that exists.
+    bool AddWord(int categoryId, const QString& word, bool prefix, bool suffix) const;
+    // A word of the publisher's list, stored as the download gives it.
+    bool AddDownloadedWord(int categoryId, const QString& word, bool prefix, bool suffix) const;
+    bool DeleteWord(qint64 wordId) const;
+
+private:
+    App& app_;
+};
