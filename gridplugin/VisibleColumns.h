@@ -18,25 +18,23 @@ public:
     // shown (values below 1 count as 1; frozen columns are never shown twice).
     ColumnWalk(int32_t frozen, int32_t firstShown)
         : frozen_(frozen), firstScrolled_(std::max({frozen + 1, firstShown, 1})),
-          column_(frozen > 0 ? 1 : firstScrolled_), frozenDone_(frozen <= 0) {}
+          column_(frozen > 0 ? 1 : firstScrolled_) {}
 
     int32_t Column() const { return column_; }
 
     // Moves on by `columns` (a cell spanning several covers them in one piece); leaving the
-    // frozen columns goes on with the first scrolled column shown.
+    // frozen columns goes on with the first scrolled column shown, or with the column after a
+    // frozen cell's span when the span reaches beyond it, so that no column is shown twice.
     void Advance(int32_t columns = 1) {
         column_ += columns;
-        if (!frozenDone_ && column_ > frozen_) {
-            frozenDone_ = true;
-            column_ = firstScrolled_;
-        }
+        if (column_ > frozen_)
+            column_ = std::max(column_, firstScrolled_);
     }
 
 private:
     int32_t frozen_;
     int32_t firstScrolled_;
     int32_t column_;
-    bool frozenDone_;
 };
 
 // The shown columns that exist, each with its left edge (the widths of the columns shown before

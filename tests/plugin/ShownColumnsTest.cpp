@@ -165,6 +165,19 @@ TEST_F(ShownColumns, ASpanScrolledIntoCoversItsShownColumnsInOnePiece) {
     EXPECT_EQ(Hit(spanRight + 1, kRowOneY), std::make_pair(5, 1));
 }
 
+// Row 1 has a frozen cell spanning columns 1 to 3: the row goes on with column 4, under its
+// button and where a point hits it, and shows no column twice.
+TEST_F(ShownColumns, AFrozenSpanIsFollowedByTheColumnAfterIt) {
+    span = {1, 3};
+    const QImage image = Show(1, 1);
+    ExpectShown(image, {1, 2, 3, 4, 5, 6, 7, 8}, "the rows without the span");
+    EXPECT_EQ(LinesOf(image, 1),
+              RightEdges({Width(1) + Width(2) + Width(3), Width(4), Width(5), Width(6), Width(7), Width(8)}));
+    const int spanRight = Width(1) + Width(2) + Width(3);
+    EXPECT_EQ(Hit(spanRight, kRowOneY), std::make_pair(1, 1));
+    EXPECT_EQ(Hit(spanRight + 1, kRowOneY), std::make_pair(4, 1));
+}
+
 TEST_F(ShownColumns, AGridWithoutColumnsShowsOnlyTheFillerAndHitsNoColumn) {
     const auto removeCol = Bind<void (*)(REALobject, RBInteger)>("DataGrid.RemoveCol(Where as Integer)");
     for (int c = 1; c <= kColumns; ++c)
