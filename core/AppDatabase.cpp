@@ -137,8 +137,8 @@ bool App::holdsNoTables() {
 }
 
 // Indexes that the schema does not declare but the program's look-ups need: the names of one
-// list, in name order, for the names view, the availability check and Copy Names. (An earlier
-// index on the trimmed names served a test per candidate that generation no longer runs.)
+// list, in name order, for the names view, the availability check and Copy Names. An index on
+// the trimmed names that a file may hold (ixDomainNamesListName) is dropped: no look-up uses it.
 void App::addIndexes() {
     oDB->Execute(QStringLiteral("DROP INDEX IF EXISTS ixDomainNamesListName"));
     oDB->Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ixDomainNamesListOrder "
@@ -216,8 +216,8 @@ void App::DBUpdate() {
 
 // The whole upgrade is one transaction: a step that fails undoes the steps before it, so the
 // file keeps its old version and the next start runs the upgrade again from the same point.
-// Steps whose effect a file already shows (from an interrupted upgrade of an earlier program)
-// are skipped, so such a file too ends exactly as a file upgraded in one go.
+// Steps whose effect a file already shows (an upgrade that committed step by step and was cut
+// off part-way) are skipped, so such a file too ends exactly as a file upgraded in one go.
 bool App::DBUpdate2(int fromVersion) {
     if (!oDB->BeginTransaction().ok())
         return false;

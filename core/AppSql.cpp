@@ -6,11 +6,9 @@
 
 namespace {
 
-QString settingsKeyForReading(const QString& name) {
+// The name a setting is stored and looked up under: upper case, without apostrophes.
+QString settingsKey(const QString& name) {
     return name.toUpper().remove(u'\'');
-}
-QString settingsKeyForWriting(const QString& name) {
-    return QString(name).remove(u'\'').toUpper();
 }
 
 } // namespace
@@ -40,7 +38,7 @@ std::shared_ptr<RecordSet> App::SPTSelect(const QString& query, const QVariantLi
 QString App::GetSetting(const QString& name, const QString& defaultValue) {
     if (!oDB)
         return defaultValue;
-    const QString key = settingsKeyForReading(name);
+    const QString key = settingsKey(name);
     const QString query = QStringLiteral("SELECT PK, cName, cValue FROM tSettings WHERE %1 ORDER BY PK")
                               .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)")));
     Database::QueryResult found = oDB->Select(query, {TextMatch::Pattern(key)});
@@ -61,7 +59,7 @@ QString App::GetSetting(const QString& name, const QString& defaultValue) {
 bool App::SaveSetting(const QString& name, const QString& value) {
     if (!oDB)
         return false;
-    const QString key = settingsKeyForWriting(name);
+    const QString key = settingsKey(name);
     Database::QueryResult found = oDB->Select(QStringLiteral("SELECT PK FROM tSettings WHERE %1 ORDER BY PK")
                                                   .arg(TextMatch::Condition(QStringLiteral("cName"))),
                                               {TextMatch::Pattern(key)});

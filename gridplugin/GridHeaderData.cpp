@@ -4,10 +4,10 @@
 #include "gridplugin/GridControl.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
+#include "gridplugin/VisibleColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace grid {
@@ -52,21 +52,11 @@ int32_t GridHeader_HitTest(const GridHeaderData& header, const CMatrix& matrix, 
         return kNoHeaderButton;
     if (hasVerticalBar && x > header.StripWidth - kScrollbarWidth)
         return kCornerButton;
-    const int32_t count = matrix.ColumnCount();
-    int32_t c = frozen > 0 ? 0 : first;
-    bool frozenDone = frozen <= 0;
-    int32_t sum = 0;
-    while (c < count) {
-        if (!frozenDone && c >= frozen) {
-            c = std::max(frozen, first);
-            frozenDone = true;
-            if (c >= count)
-                break;
-        }
-        sum += matrix.ColumnAt(c)->width;
-        if (x <= sum)
-            return c;
-        ++c;
+    // A button ends at its right edge inclusive; the one-pixel overlap of the drawn buttons is
+    // not counted.
+    for (const VisibleColumn& shown : VisibleColumns(matrix, frozen, first + 1)) {
+        if (x <= shown.left + shown.width)
+            return shown.column - 1;
     }
     return kNoHeaderButton;
 }

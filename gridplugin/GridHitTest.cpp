@@ -5,6 +5,7 @@
 #include "gridplugin/CRow.h"
 #include "gridplugin/GridControl.h"
 #include "gridplugin/GridHeaderData.h"
+#include "gridplugin/VisibleColumns.h"
 
 #include <algorithm>
 
@@ -20,33 +21,8 @@ int32_t DataHeight(const TableControlData* data) {
     return data->DataRect.bottom - data->DataRect.top;
 }
 
-int32_t FirstScrolledColumn(const TableControlData* data) {
-    const int32_t first = std::max(data->HScrollValue, 1);
-    return data->FreezeCols >= first ? data->FreezeCols + 1 : first;
-}
-
-// Calls visit(column from 1, left edge, width) for the visible columns left to right until it
-// answers true; answers whether it did.
-template <typename Visit> bool WalkColumns(const TableControlData* data, Visit visit) {
-    const CMatrix& matrix = *data->Matrix;
-    const int32_t count = matrix.ColumnCount();
-    int32_t left = 0;
-    auto step = [&](int32_t c) {
-        const int32_t width = matrix.ColumnAt(c - 1)->width;
-        if (visit(c, left, width))
-            return true;
-        left += width;
-        return false;
-    };
-    for (int32_t c = 1; c <= std::min(data->FreezeCols, count); ++c) {
-        if (step(c))
-            return true;
-    }
-    for (int32_t c = FirstScrolledColumn(data); c <= count; ++c) {
-        if (step(c))
-            return true;
-    }
-    return false;
+VisibleColumns ShownColumns(const TableControlData* data) {
+    return VisibleColumns(*data->Matrix, data->FreezeCols, data->HScrollValue);
 }
 
 constexpr int32_t kStoreGone = -1;
@@ -62,17 +38,13 @@ int32_t SpanOf(TableControlData* data, int32_t column, int32_t row) {
 } // namespace
 
 int32_t ColumnAtX(const TableControlData* data, int32_t x) {
-    int32_t found = 0;
     if (!data->Matrix || x <= 0)
         return 0;
-    WalkColumns(data, [&](int32_t c, int32_t left, int32_t width) {
-        if (x > left && x <= left + width) {
-            found = c;
-            return true;
-        }
-        return false;
-    });
-    return found;
+    for (const VisibleColumn& shown : ShownColumns(data)) {
+        if (x > shown.left && x <= shown.left + shown.width)
+            return shown.column;
+    }
+    return 0;
 }
 
 int32_t CellFromPoint(TableControlData* data, int32_t x, int32_t y, int32_t* column, int32_t* row) {
@@ -129,15 +101,14 @@ bool CellBounds(TableControlData* data, int32_t column, int32_t row, int32_t* le
 
     int32_t frozenWidth = 0;
     int32_t x = -1;
-    WalkColumns(data, [&](int32_t c, int32_t edge, int32_t w) {
-        if (c <= data->FreezeCols)
-            frozenWidth = edge + w;
-        if (c == column) {
-            x = edge;
-            return true;
+    for (const VisibleColumn& shown : ShownColumns(data)) {
+        if (shown.column <= data->FreezeCols)
+            frozenWidth = shown.left + shown.width;
+        if (shown.column == column) {
+            x = shown.left;
+            break;
         }
-        return false;
-    });
+    }
     const int32_t cellLeft = x >= 0 ? x : frozenWidth; // hidden between frozen and scrolled columns
     if (cellLeft > data->DataRect.right - data->DataRect.left)
         return true;

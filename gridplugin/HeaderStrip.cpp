@@ -5,11 +5,10 @@
 #include "gridplugin/GridControl.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
+#include "gridplugin/VisibleColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Theme.h"
-
-#include <algorithm>
 
 namespace grid {
 
@@ -47,28 +46,18 @@ void GridHeader_Paint(TableControlData* data) {
     const bool hasVerticalBar = data->VerticalScrollbar;
     const int32_t stripWidth = header.StripWidth;
     const int32_t limit = hasVerticalBar ? stripWidth - kScrollbarWidth : stripWidth;
-    const int32_t count = matrix->ColumnCount();
-    const int32_t first = std::max(data->HScrollValue, 1) - 1;
-    const int32_t frozen = data->FreezeCols;
     gfx::Rect button{0, 0, kHeaderHeight, 0};
-    int32_t c = frozen > 0 ? 0 : first;
-    bool frozenDone = frozen <= 0;
-    while (c < count) {
-        if (!frozenDone && c >= frozen) {
-            c = std::max(frozen, first);
-            frozenDone = true;
-            if (c >= count)
-                break;
-        }
+    for (const VisibleColumn& shown : VisibleColumns(*matrix, data->FreezeCols, data->HScrollValue)) {
         if (limit < button.right - 1)
             break; // no room left
+        // Buttons are numbered from 0.
+        const int32_t c = shown.column - 1;
         const gfx::ButtonDrawInfo info = ButtonInfo(data, c);
         button.left = button.right - 1; // neighbours share their border line
-        button.right = button.left + matrix->ColumnAt(c)->width + 1;
+        button.right = button.left + shown.width + 1;
         gfx::Theme().DrawButton(port, button, gfx::ButtonKind::ListHeader, info);
         if (CHeaderCell* cell = matrix->ColumnAt(c)->headerCell.get())
             cell->DrawHeaderCell(button, 0, cell->alignment, context, c == header.HotButton);
-        ++c;
     }
     if (limit > button.right - 1) {
         const gfx::Rect filler{0, button.right - 1, kHeaderHeight, limit + 3};

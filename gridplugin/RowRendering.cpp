@@ -6,6 +6,7 @@
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
 #include "gridplugin/MarkerPaint.h"
+#include "gridplugin/VisibleColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Transfer.h"
@@ -145,25 +146,18 @@ void CopyRow(const Pass& pass, int32_t y, int32_t h) {
     gfx::SetCurrentPort(&pass.buffer);
 }
 
-// A data row (row given) or an empty row slot: the column walk with the jump past the frozen
-// columns, then the copy.
+// A data row (row given) or an empty row slot: a piece for each shown column, then the copy.
 void DrawRowPieces(const Pass& pass, int32_t screenIndex, int32_t y, CRow* row) {
     TableControlData* data = pass.data;
-    const int32_t frozen = data->FreezeCols;
-    const int32_t firstScrolled = std::max(data->HScrollValue, 1);
-    int32_t c = frozen > 0 ? 1 : firstScrolled;
-    bool frozenDone = frozen <= 0;
+    ColumnWalk walk(data->FreezeCols, data->HScrollValue);
     const bool rowSelected = row && data->SelectionModel->RowIsSelected(screenIndex + data->VScrollValue - 1);
     int32_t x = 0;
     while (x < data->DataWidth) {
+        const int32_t c = walk.Column();
         const bool selected = rowSelected && data->SelectionModel->ColumnIsSelected(c);
         gfx::Rect rect;
         int32_t w = 0;
-        c += DrawRowCell(pass, c, screenIndex, row, x, selected, rowSelected, rect, w);
-        if (!frozenDone && c > frozen) {
-            frozenDone = true;
-            c = frozen >= firstScrolled ? frozen + 1 : firstScrolled;
-        }
+        walk.Advance(DrawRowCell(pass, c, screenIndex, row, x, selected, rowSelected, rect, w));
         x += w;
     }
     // Every piece, the filler too, is as high as its row, and so is the copy.

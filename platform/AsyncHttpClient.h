@@ -18,7 +18,7 @@ class QNetworkReply;
 
 namespace platform {
 
-// The framework's asynchronous HTTP client: one request at a time, whose answer body is
+// An asynchronous HTTP client over Qt Network: one request at a time, whose answer body is
 // written into a file piece by piece as it arrives (the reply buffers a few MiB at most, so
 // memory stays flat whatever the size and speed of the answer), while the conversation is
 // reported through the Event_ handlers. Redirects are not followed. Subclasses override the
@@ -36,7 +36,7 @@ class AsyncHttpClient : public QObject {
 public:
     using FormFields = platform::FormFields;
 
-    // Error codes passed to Event_Error, as the framework numbers them.
+    // Error codes passed to Event_Error; handlers tell the failures apart by these numbers.
     enum ErrorCode {
         kFileError = 1,        // the file for the answer body cannot be created or written
         kDriverError = 100,    // any other failure of the network layer

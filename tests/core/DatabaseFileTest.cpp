@@ -12,7 +12,7 @@
 
 namespace {
 
-// Builds a file as an earlier version of the program left it, behind the program's back.
+// Builds a file in an older layout, behind the program's back.
 void MakeFile(const QStringList& statements) {
     Database db;
     db.SetFile(App::DatabasePath());
@@ -143,7 +143,7 @@ TEST_F(DatabaseFileTest, FailedUpgradeChangesNothingAndCompletesOnTheNextStart) 
 }
 
 TEST_F(DatabaseFileTest, UpgradeInterruptedByAnEarlierProgramIsCompleted) {
-    // An earlier program committed every step on its own: this file stopped after the
+    // An upgrade that committed every step on its own stopped in this file after the
     // version-2 column addition, with "DBVersion" still "1".
     MakeFile(Version1File() +
              QStringList{
