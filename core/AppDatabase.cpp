@@ -109,7 +109,8 @@ void App::OpenDatabase() {
 // the lock the database is not opened at all.
 bool App::lockDataFolder() {
     dataFolderLock_ = std::make_unique<DataFolderLock>(DataFolderLockPath());
-    switch (dataFolderLock_->Take()) {
+    const DataFolderLock::Outcome outcome = dataFolderLock_->Take();
+    switch (outcome.state) {
     case DataFolderLock::State::Held:
         return true;
     case DataFolderLock::State::HeldByAnother:
@@ -123,7 +124,7 @@ bool App::lockDataFolder() {
         platform::Alert(
             QStringLiteral("Vantrel cannot lock its data folder, and does not open its database "
                            "without that lock.\n\nLock file: %1\nReason: %2")
-                .arg(QDir::toNativeSeparators(dataFolderLock_->Path()), dataFolderLock_->Reason()));
+                .arg(QDir::toNativeSeparators(dataFolderLock_->Path()), outcome.reason));
         break;
     }
     Quit(1);

@@ -44,15 +44,15 @@ DataFolderLock::DataFolderLock(const QString& path) : path_(path), lock_(path) {
     lock_.setStaleLockTime(0); // held for the whole run, however long
 }
 
-DataFolderLock::State DataFolderLock::Take() {
+DataFolderLock::Outcome DataFolderLock::Take() {
     if (lock_.tryLock(0))
-        return State::Held;
+        return {State::Held, {}};
     if (lock_.error() == QLockFile::LockFailedError && heldByALiveProcess())
-        return State::HeldByAnother;
+        return {State::HeldByAnother, {}};
     const QByteArray name = QFile::encodeName(path_);
     struct stat status {};
-    reason_ = ::lstat(name.constData(), &status) == 0 ? existingFault(name) : creationFault(name);
-    return State::Unusable;
+    return {State::Unusable,
+            ::lstat(name.constData(), &status) == 0 ? existingFault(name) : creationFault(name)};
 }
 
 // The lock names its holder; a holder on another machine cannot be asked and counts as running.

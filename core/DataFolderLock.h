@@ -8,20 +8,21 @@
 class DataFolderLock {
 public:
     enum class State { Held, HeldByAnother, Unusable };
+    struct Outcome {
+        State state;
+        QString reason; // for Unusable: why no lock could be made, as the system puts it
+    };
 
     explicit DataFolderLock(const QString& path);
 
     // Takes the lock, or the lock that a process which has ended left behind. Unusable means
-    // that no lock could be made or read at the path; Reason() then says why.
-    State Take();
+    // that no lock could be made or read at the path.
+    Outcome Take();
     QString Path() const { return path_; }
-    // Why the lock could not be made, as the system puts it.
-    QString Reason() const { return reason_; }
 
 private:
     bool heldByALiveProcess() const;
 
     QString path_;
     QLockFile lock_;
-    QString reason_;
 };
