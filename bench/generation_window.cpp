@@ -12,6 +12,7 @@
 #include "mainwindow/NewsView.h"
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
+#include "tests/support/FrameCounter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,19 +34,6 @@ constexpr int checkListId = 1;
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-// Counts the update passes that reach a window: each paints what is dirty and flushes it.
-class FrameCounter : public QObject {
-public:
-    explicit FrameCounter(QWidget& window) { window.installEventFilter(this); }
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        frames += event->type() == QEvent::UpdateRequest ? 1 : 0;
-        return false;
-    }
-};
 
 struct Timed {
     double ms;

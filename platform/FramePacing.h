@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+
+namespace platform {
+
+// Paints the program's windows at most at about the display's rate while long work yields:
+// inside a cooperative yield, or while a long operation runs (its local waits included). An
+// update pass of a window that comes sooner than one frame after the last one is held back and
+// run when the frame is due, so that a loop that yields thousands of times a second composes
+// and flushes the window only as often as a screen can show it. Every other event, input
+// included, goes through untouched. One instance, an event filter of the application.
+class FramePacing : public QObject {
+public:
+    static FramePacing& Instance();
+
+    // Pacing holds while a yield runs; yields nest.
+    void EnterYield() { ++yieldDepth_; }
+    void LeaveYield() { --yieldDepth_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FramePacing();
+    bool paced() const;
+    qint64 frameIntervalNs(const QWidget& window) const;
+    void frameStarts(QWidget* window);
+    void hold(QWidget* window, qint64 waitNs);
+    void releaseHeld();
+
+    int yieldDepth_ = 0;
+    bool releasing_ = false;
+    QElapsedTimer lastFrame_;
+    QList<QPointer<QWidget>> held_;
+    QTimer frameDue_;
+};
+
+} // namespace platform
