@@ -1,9 +1,9 @@
 // Speed as the user sees it: the real main window, with its news view, on an X display (Xvfb, so
 // software OpenGL), driven by clicks. First the availability check of 500 ticked names against a
 // loopback keep-alive server, beside its floor, the same requests through one reused manager
-// (best of three rounds each, taking turns). Then one generation from a category of 50,000
+// (best of five rounds each, taking turns). Then one generation from a category of 50,000
 // add-on words, keyword "shoe", Add-On Words and hyphens ticked, beside its floor, the same rows
-// inserted in one transaction. Frames are the update passes that reached the window. A first
+// inserted in one transaction (best of three). Frames are the update passes that reached the window. A first
 // argument, when given, is the number of add-on words.
 #include "bench/BenchSupport.h"
 #include "bench/KeepAliveServer.h"
@@ -28,7 +28,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int checkNames = 500;
-constexpr int checkRounds = 3;
+constexpr int checkRounds = 5;
+constexpr int floorRuns = 3;
 constexpr int checkListId = 1;
 
 double milliseconds(Clock::duration d) {
@@ -134,7 +135,10 @@ GenerationFigures generate(frmMain& window, App& app) {
     const int listId = window.DomainListID();
     const auto count =
         app.SPTSelect(QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {listId});
-    return {static_cast<int>(count->Integer(1)), generation.ms, bench::InsertFloor(app, listId, true),
+    double floorMs = bench::InsertFloor(app, listId, true);
+    for (int run = 1; run < floorRuns; ++run)
+        floorMs = std::min(floorMs, bench::InsertFloor(app, listId, true));
+    return {static_cast<int>(count->Integer(1)), generation.ms, floorMs,
             generation.frames * 1000.0 / generation.ms};
 }
 
