@@ -12,17 +12,21 @@
 
 namespace bench {
 
-// Headless Qt with the grid plug-in loaded, as every benchmark starts.
+// Where the windows of a benchmark show: nowhere (offscreen), or on the X display named by
+// DISPLAY, set up as the program sets itself up (web view, toolkit font).
+enum class Screen { Offscreen, Display };
+
+// Qt with the grid plug-in loaded, as every benchmark starts; headless unless asked otherwise.
 class Toolkit {
 public:
-    Toolkit(int& argc, char** argv);
+    Toolkit(int& argc, char** argv, Screen screen = Screen::Offscreen);
     // False, after saying so, when the plug-in could not be loaded.
     bool Loaded() const { return loaded_; }
 
 private:
-    struct Offscreen {
-        Offscreen();
-    } offscreen_;
+    struct Platform {
+        explicit Platform(Screen screen);
+    } platform_;
     QApplication application_;
     bool loaded_;
 };
@@ -30,7 +34,7 @@ private:
 // The toolkit and the program's App, set up with its database in a data folder of its own.
 class Program : public Toolkit {
 public:
-    Program(int& argc, char** argv);
+    Program(int& argc, char** argv, Screen screen = Screen::Offscreen);
     App& app() { return app_; }
 
 private:
@@ -80,5 +84,13 @@ public:
     std::shared_ptr<platform::HttpClient> http;
     REALSQLDataGrid lists, names, registered;
 };
+
+// Replaces the words of the category with words "word0", "word1", ..., each a prefix and a suffix.
+void FillCategory(App& app, int categoryId, int words);
+
+// The floor of a generation: the names of the list inserted again with one prepared statement,
+// straight through SQLite, on a connection of its own configured like the program's, then removed.
+// In milliseconds.
+double InsertFloor(App& app, int listId, bool oneTransaction);
 
 } // namespace bench

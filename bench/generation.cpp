@@ -10,8 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
-#include <sqlite3.h>
-#include <vector>
 
 namespace {
 
@@ -22,17 +20,6 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void fillCategory(App& app, int words) {
-    app.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID = 2"));
-    app.oDB->BeginTransaction();
-    for (int i = 0; i < words; ++i)
-        app.oDB->Execute(
-            QStringLiteral(
-                "INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES (?, 1, 1, 2)"),
-            {QStringLiteral("word%1").arg(i)});
-    app.oDB->Commit();
-}
-
 struct Run {
     int listId;
     int candidates;
@@ -40,7 +27,7 @@ struct Run {
 };
 
 Run generate(App& app, int words, const QString& keyword) {
-    fillCategory(app, words);
+    bench::FillCategory(app, 2, words);
     bench::Window window;
     window.keyword = keyword;
     window.category = QStringLiteral("Bench");
@@ -52,44 +39,6 @@ Run generate(App& app, int words, const QString& keyword) {
     const auto count = app.SPTSelect(
         QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window.listId});
     return {window.listId, static_cast<int>(count->Integer(1)), elapsed};
-}
-
-// The floor: the same names inserted with one prepared statement, straight through SQLite, on a
-// connection of its own configured like the program's.
-double insertFloor(App& app, int listId, bool oneTransaction) {
-    const auto names = app.SPTSelect(
-        QStringLiteral(
-            "SELECT cDomainName, cDomainNameWithSpaces FROM tDomainNames WHERE DomainListID = ? ORDER BY ID"),
-        {listId});
-    std::vector<std::pair<QByteArray, QByteArray>> rows;
-    for (; !names->AtEnd(); names->MoveNext())
-        rows.emplace_back(names->Text(1).toUtf8(), names->Text(2).toUtf8());
-
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(App::DatabasePath().toUtf8().constData(), &db,
-                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(
-        db, "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)",
-        -1, &insert, nullptr);
-    const auto start = Clock::now();
-    if (oneTransaction)
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const auto& [name, words] : rows) {
-        sqlite3_bind_int(insert, 1, 1000000 + listId);
-        sqlite3_bind_text(insert, 2, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert, 3, words.constData(), static_cast<int>(words.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    if (oneTransaction)
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double elapsed = milliseconds(Clock::now() - start);
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "DELETE FROM tDomainNames WHERE DomainListID >= 1000000", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return elapsed;
 }
 
 void removeNames(App& app, int listId) {
@@ -111,8 +60,9 @@ int main(int argc, char* argv[]) {
     for (int r = 0; r < repetitions; ++r) {
         const Run smallRun = generate(app, 2500, QStringLiteral("boots%1").arg(r));
         const Run largeRun = generate(app, 10000, QStringLiteral("shoes%1").arg(r));
-        transactionFloorSmall = std::min(transactionFloorSmall, insertFloor(app, smallRun.listId, true));
-        transactionFloor = std::min(transactionFloor, insertFloor(app, largeRun.listId, true));
+        transactionFloorSmall =
+            std::min(transactionFloorSmall, bench::InsertFloor(app, smallRun.listId, true));
+        transactionFloor = std::min(transactionFloor, bench::InsertFloor(app, largeRun.listId, true));
         if (r + 1 < repetitions) {
             removeNames(app, smallRun.listId);
             removeNames(app, largeRun.listId);
@@ -121,7 +71,7 @@ int main(int argc, char* argv[]) {
         large = largeRun.milliseconds < large.milliseconds ? largeRun : large;
     }
     const auto lists = app.SPTSelect(QStringLiteral("SELECT MAX(ID) FROM tDomainLists"));
-    const double autocommitFloor = insertFloor(app, static_cast<int>(lists->Integer(1)), false);
+    const double autocommitFloor = bench::InsertFloor(app, static_cast<int>(lists->Integer(1)), false);
 
     std::printf("repetitions_best_of: %d\n", repetitions);
     std::printf("candidates_small: %d\n", small.candidates);

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-// The cooperative yield of long loops: one pass of the event loop.
+// The cooperative yield of long loops: one pass of the event loop. Every pending event is
+// handled, input included; the windows are painted at most at about the display's rate
+// (FramePacing), so a yield costs what the screen needs rather than a frame.
 void YieldToEventLoop();
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/LongOperation.h"
 
+#include "platform/FramePacing.h"
+
+#include <QCoreApplication>
 #include <vector>
 
 namespace platform {
@@ -16,6 +19,9 @@ std::vector<std::function<void()>>& waiting() {
 
 LongOperation::LongOperation() {
     ++depth;
+    // The windows are painted at the display's rate while it runs, its local waits included.
+    if (QCoreApplication::instance())
+        FramePacing::Instance();
 }
 
 LongOperation::~LongOperation() {

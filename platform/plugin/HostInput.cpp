@@ -1,6 +1,7 @@
 #include "platform/plugin/HostInput.h"
 
-#include <QCoreApplication>
+#include "platform/EventLoop.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -57,7 +58,7 @@ void WaitForInput() {
         Scripted().wait();
         return;
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    platform::YieldToEventLoop();
     // A release that reached no widget (the window lost the pointer) still ends a held press.
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
         Pointer().buttonDown = false;

@@ -1,0 +1,184 @@
+// Speed as the user sees it: the real main window, with its news view, on an X display (Xvfb, so
+// software OpenGL), driven by clicks. First the availability check of 500 ticked names against a
+// loopback keep-alive server, beside its floor, the same requests through one reused manager
+// (best of five rounds each, taking turns). Then one generation from a category of 50,000
+// add-on words, keyword "shoe", Add-On Words and hyphens ticked, beside its floor, the same rows
+// inserted in one transaction (best of three). Frames are the update passes that reached the window. A first
+// argument, when given, is the number of add-on words.
+#include "bench/BenchSupport.h"
+#include "bench/KeepAliveServer.h"
+#include "bench/VirtualDisplay.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/NewsView.h"
+#include "platform/Dialogs.h"
+#include "platform/TabPanel.h"
+#include "tests/support/FrameCounter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int checkNames = 500;
+constexpr int checkRounds = 5;
+constexpr int floorRuns = 3;
+constexpr int checkListId = 1;
+
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Timed {
+    double ms;
+    int frames;
+};
+
+// Clicks the button as the user would and times what the click runs.
+Timed click(frmMain& window, const char* button) {
+    FrameCounter counter(window);
+    const auto start = Clock::now();
+    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    return {milliseconds(Clock::now() - start), counter.frames};
+}
+
+void processEventsFor(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void tick(frmMain& window, const char* box, bool ticked) {
+    window.findChild<QCheckBox*>(QLatin1String(box))->setChecked(ticked);
+}
+
+// The answer to every dialog is its default button; what was asked goes to the error stream.
+void answerDialogs() {
+    platform::SetDialogResponder([](const platform::DialogRequest& request) {
+        std::fprintf(stderr, "dialog: %s\n", qPrintable(request.text));
+        return request.defaultButton;
+    });
+}
+
+void pointServicesAtClosedPort() {
+    for (const char* variable :
+         {"VANTREL_ADDON_WORD_SERVICE", "VANTREL_UPDATE_SERVICE", "VANTREL_NEWS_PAGE",
+          "VANTREL_PUBLISHER_WEB_SITE", "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_SITE"})
+        qputenv(variable, "http://127.0.0.1:9");
+}
+
+// Opens the window and waits until it shows on the display and its news view has loaded.
+frmMain& openWindow() {
+    frmMain& window = frmMain::instance();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "the window did not show on the display\n");
+    bool loaded = false;
+    QObject::connect(window.HTMLViewer1(), &QWebEngineView::loadFinished, window.HTMLViewer1(),
+                     [&loaded] { loaded = true; });
+    const QDeadlineTimer deadline(10000);
+    while (!loaded && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    processEventsFor(500);
+    return window;
+}
+
+struct CheckFigures {
+    double checkMs;
+    double floorMs;
+    double framesPerSecond;
+};
+
+// The list of ticked names is current and shown on the Generate tab, every domain ticked.
+CheckFigures checkAvailability(frmMain& window, const QString& address) {
+    window.SetDomainListID(checkListId);
+    window.TabPanel1()->SetValue(2);
+    for (const char* box : {"chkDomainCom", "chkDomainOrg", "chkDomainNet", "chkDomainInfo", "chkDomainMe",
+                            "chkDomainBiz", "chkDomainUS", "chkDomainMobi"})
+        tick(window, box, true);
+    processEventsFor(200);
+    bench::RequestFloor(address, 20); // the network stack's first use is paid here, by neither side
+    CheckFigures best{0, 0, 0};
+    for (int round = 0; round < checkRounds; ++round) {
+        const double floorRound = bench::RequestFloor(address, checkNames);
+        best.floorMs = round == 0 ? floorRound : std::min(best.floorMs, floorRound);
+        const Timed check = click(window, "cmdCheckAvail");
+        if (round == 0 || check.ms < best.checkMs)
+            best = {check.ms, best.floorMs, check.frames * 1000.0 / check.ms};
+    }
+    return best;
+}
+
+struct GenerationFigures {
+    int names;
+    double generateMs;
+    double floorMs;
+    double framesPerSecond;
+};
+
+// "New List", the keyword, the options, "Generate".
+GenerationFigures generate(frmMain& window, App& app) {
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdGenClearList1")), Qt::LeftButton);
+    window.LoadGenCategories(QStringLiteral("Bench"));
+    tick(window, "chkGenAddOns", true);
+    tick(window, "chkHyphens", true);
+    tick(window, "chkGenMisspellings", false);
+    window.findChild<QLineEdit*>(QStringLiteral("txtDomainList"))->setText(QStringLiteral("shoe"));
+    processEventsFor(200);
+    const Timed generation = click(window, "cmdGenerate");
+    const int listId = window.DomainListID();
+    const auto count =
+        app.SPTSelect(QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {listId});
+    double floorMs = bench::InsertFloor(app, listId, true);
+    for (int run = 1; run < floorRuns; ++run)
+        floorMs = std::min(floorMs, bench::InsertFloor(app, listId, true));
+    return {static_cast<int>(count->Integer(1)), generation.ms, floorMs,
+            generation.frames * 1000.0 / generation.ms};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int words = argc > 1 ? std::atoi(argv[1]) : 50000;
+    bench::VirtualDisplay display;
+    if (!display.Ready())
+        return 1;
+    pointServicesAtClosedPort();
+    bench::Program program(argc, argv, bench::Screen::Display);
+    if (!program.Loaded())
+        return 1;
+    App& app = program.app();
+    answerDialogs();
+    bench::KeepAliveServer server;
+    qputenv("VANTREL_AVAILABILITY_SERVICE", server.Address().toUtf8());
+    bench::InsertTickedNames(app, checkListId, checkNames);
+    app.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES ('Bench')"));
+    const auto category =
+        app.SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE cName = 'Bench'"));
+    bench::FillCategory(app, static_cast<int>(category->Integer(1)), words);
+
+    frmMain& window = openWindow();
+    const CheckFigures check = checkAvailability(window, server.Address());
+    const GenerationFigures generation = generate(window, app);
+
+    std::printf("check_names: %d\n", checkNames);
+    std::printf("check_rounds_best_of: %d\n", checkRounds);
+    std::printf("window_check_ms: %.1f\n", check.checkMs);
+    std::printf("request_floor_ms: %.1f\n", check.floorMs);
+    std::printf("check_frames_per_second: %.1f\n", check.framesPerSecond);
+    std::printf("check_ratio_to_request_floor: %.2f\n", check.checkMs / check.floorMs);
+    std::printf("add_on_words: %d\n", words);
+    std::printf("names: %d\n", generation.names);
+    std::printf("window_generate_ms: %.1f\n", generation.generateMs);
+    std::printf("txn_floor_ms: %.1f\n", generation.floorMs);
+    std::printf("frames_per_second: %.1f\n", generation.framesPerSecond);
+    std::printf("ratio_to_txn_floor: %.2f\n", generation.generateMs / generation.floorMs);
+    frmMain::destroyInstance();
+    return 0;
+}
