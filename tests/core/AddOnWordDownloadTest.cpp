@@ -6,10 +6,10 @@ using namespace std::chrono_literals;
 
 class AddOnWordDownloadTest : public AppFixture {
 protected:
+    AddOnWordDownloadTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         app->cBaseURL = stub.Url("/Vantrel/Vantreltest.php");
     }
 

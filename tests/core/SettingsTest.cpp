@@ -3,11 +3,8 @@
 
 class SettingsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    SettingsTest() : AppFixture(Start::Opened) {}
+
     QStringList Rows() {
         return Column("SELECT cName || '=' || cValue FROM tSettings WHERE cName <> 'DBVERSION' ORDER BY PK");
     }

@@ -3,11 +3,8 @@
 
 class SqlOperationsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    SqlOperationsTest() : AppFixture(Start::Opened) {}
+
 };
 
 TEST_F(SqlOperationsTest, ExecuteRunsEveryStatementOfATextAndCommits) {

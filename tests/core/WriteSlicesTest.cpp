@@ -9,10 +9,10 @@ using namespace std::chrono_literals;
 
 class WriteSlicesTest : public AppFixture {
 protected:
+    WriteSlicesTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         other.SetFile(App::DatabasePath());
         ASSERT_TRUE(other.Connect(10).ok());
     }

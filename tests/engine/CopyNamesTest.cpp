@@ -35,10 +35,10 @@ void Answer(const CopyChoice& choice) {
 
 class CopyNamesTest : public AppFixture {
 protected:
+    CopyNamesTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         window.domainListID = 1;
         desktop.clipboard = "kept";
         ASSERT_TRUE(app->SPTExecute(

@@ -7,11 +7,8 @@ using Option = EngineWindow::Option;
 
 class DomainListSaveTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    DomainListSaveTest() : AppFixture(Start::Opened) {}
+
     QStringList Lists() {
         return Column(
             "SELECT '[' || cListName || '|' || cListKeyword || '|' || lAddWords || lMisspell || ']' "

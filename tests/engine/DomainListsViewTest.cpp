@@ -12,11 +12,8 @@
 
 class DomainListsViewTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    DomainListsViewTest() : AppFixture(Start::Opened) {}
+
     void TearDown() override {
         platform::SetModalResponder({});
         AppFixture::TearDown();

@@ -5,10 +5,10 @@
 
 class DomainNamesViewTest : public AppFixture {
 protected:
+    DomainNamesViewTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
                                     "(1, 'shoes Default ', 'shoes'), (2, 'boots Default ', 'boots')"));
         ASSERT_TRUE(app->SPTExecute(

@@ -12,10 +12,10 @@ using Option = EngineWindow::Option;
 
 class GenerationTest : public AppFixture {
 protected:
+    GenerationTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Test')"));
         window.category = "Test";
         window.domainListID = -1;

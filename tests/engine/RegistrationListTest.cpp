@@ -6,10 +6,10 @@
 
 class RegistrationListTest : public AppFixture {
 protected:
+    RegistrationListTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         ASSERT_TRUE(app->SPTExecute(
             "INSERT INTO tRegisterDomains (ID, cDomainName, lSelected, tAdded) VALUES "
             "(1, 'shoes.com', 1, '2026-12-01 10:00:00'), (2, 'boots.net', 0, '2026-12-03 10:00:00'), "

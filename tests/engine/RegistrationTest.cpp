@@ -7,10 +7,10 @@
 
 class RegistrationTest : public AppFixture {
 protected:
+    RegistrationTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         window.domainListID = 1;
     }
     QStringList Registered() {

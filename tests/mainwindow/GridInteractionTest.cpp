@@ -13,9 +13,10 @@
 
 class GridInteractionTest : public AppFixture {
 protected:
+    GridInteractionTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
                                     "(1, 'boots Default ', 'boots'), (2, 'shoes Default ', 'shoes')"));
         ASSERT_TRUE(

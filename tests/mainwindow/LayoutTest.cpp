@@ -90,9 +90,10 @@ void SavePicture(QWidget& window, const QString& name) {
 
 class LayoutTest : public AppFixture {
 protected:
+    LayoutTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         AddTwoLists();
     }
     void TearDown() override {

@@ -37,9 +37,10 @@ QStringList Urls(const DesktopRecorder& desktop) {
 
 class MainTabTest : public AppFixture {
 protected:
+    MainTabTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         // A stored list: no first-run question.
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword) VALUES ('x', 'x')"));
     }

@@ -35,9 +35,10 @@ struct AddWordAnswer {
 
 class MaintainTabTest : public AppFixture {
 protected:
+    MaintainTabTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         // Categories in byte order: "Apparel" < "Default" < "gadgets".
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('gadgets'), (' Apparel ')"));
         ASSERT_TRUE(app->SPTExecute("DELETE FROM tAddOnWords"));

@@ -23,9 +23,10 @@ const char* const boxes[] = {"chkDomainCom",    "chkDomainOrg",   "chkDomainNet"
 
 class SavedSettingsTest : public AppFixture {
 protected:
+    SavedSettingsTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName) VALUES ('no first-run question')"));
     }
     void TearDown() override {

@@ -14,9 +14,10 @@
 
 class ScreenshotTest : public AppFixture {
 protected:
+    ScreenshotTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         AddTwoLists();
         QDir().mkpath(SCREENSHOT_FOLDER);
     }

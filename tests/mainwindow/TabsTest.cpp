@@ -14,11 +14,8 @@
 
 class TabsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    TabsTest() : AppFixture(Start::Opened) {}
+
     void TearDown() override {
         frmMain::destroyInstance();
         AppFixture::TearDown();

@@ -24,7 +24,6 @@ bool WaitUntil(const std::function<bool()>& condition, int boundMs) {
 
 void UpdaterFixture::SetUp() {
     AppFixture::SetUp();
-    Open();
     temp = std::make_unique<QTemporaryDir>();
     home = std::make_unique<QTemporaryDir>();
     savedHome = qgetenv("HOME");
