@@ -1,6 +1,7 @@
 // The download of the publisher's add-on words against a loopback stub of the service.
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 using namespace std::chrono_literals;
 

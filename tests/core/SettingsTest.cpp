@@ -1,5 +1,6 @@
 // The settings store: keys, defaults and updates.
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 class SettingsTest : public AppFixture {
 protected:

@@ -1,6 +1,7 @@
 // Write slices: writes through App grouped into transactions, and what a failure inside one keeps.
 #include "core/WriteSlices.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <chrono>
 #include <functional>

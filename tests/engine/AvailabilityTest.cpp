@@ -3,6 +3,7 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QTimer>
 

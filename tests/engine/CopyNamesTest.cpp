@@ -4,6 +4,7 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 using Option = EngineWindow::Option;
 

@@ -3,6 +3,7 @@
 #include "engine/frmImportLists2.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "platform/LongOperation.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 class RegistrationListTest : public AppFixture {
 protected:

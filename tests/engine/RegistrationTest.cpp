@@ -4,6 +4,7 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 class RegistrationTest : public AppFixture {
 protected:

@@ -5,6 +5,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionWindow.h"
 
 #include <QApplication>

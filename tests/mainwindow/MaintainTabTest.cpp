@@ -7,6 +7,7 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

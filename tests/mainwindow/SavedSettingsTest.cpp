@@ -3,6 +3,7 @@
 #include "tests/support/AppFixture.h"
 
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionWindow.h"
 

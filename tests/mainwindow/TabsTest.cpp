@@ -5,6 +5,7 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "tests/updater/UpdaterFixture.h"
 
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionWindow.h"
 
