@@ -1,15 +1,16 @@
 // The download of the publisher's add-on words against a loopback stub of the service.
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 using namespace std::chrono_literals;
 
 class AddOnWordDownloadTest : public AppFixture {
 protected:
+    AddOnWordDownloadTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         app->cBaseURL = stub.Url("/Vantrel/Vantreltest.php");
     }
 

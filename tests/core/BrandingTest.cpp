@@ -1,6 +1,7 @@
 // Branding lines and the branding file.
 #include "core/App.h"
 #include "core/ServiceAddresses.h"
+#include "tests/support/QtPrinting.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

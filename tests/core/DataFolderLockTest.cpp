@@ -2,6 +2,7 @@
 #include "tests/support/AppFixture.h"
 
 #include "platform/Folders.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "tests/support/AppFixture.h"
 
 #include "core/DatabaseSchema.h"
+#include "tests/support/QtPrinting.h"
 
 #include <functional>
 #include <QDir>

@@ -1,13 +1,11 @@
 // The settings store: keys, defaults and updates.
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 class SettingsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    SettingsTest() : AppFixture(Start::Opened) {}
+
     QStringList Rows() {
         return Column("SELECT cName || '=' || cValue FROM tSettings WHERE cName <> 'DBVERSION' ORDER BY PK");
     }

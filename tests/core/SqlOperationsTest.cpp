@@ -1,13 +1,10 @@
 // SPTExecute and SPTSelect, and the record sets they return.
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 class SqlOperationsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    SqlOperationsTest() : AppFixture(Start::Opened) {}
 };
 
 TEST_F(SqlOperationsTest, ExecuteRunsEveryStatementOfATextAndCommits) {

@@ -1,6 +1,7 @@
 // CleanString, BooleanTo01, MessageBox and StringLength.
 #include "core/App.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "core/ctUtils.h"
 #include "core/vfp.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>

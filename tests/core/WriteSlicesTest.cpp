@@ -1,6 +1,7 @@
 // Write slices: writes through App grouped into transactions, and what a failure inside one keeps.
 #include "core/WriteSlices.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <chrono>
 #include <functional>
@@ -9,10 +10,10 @@ using namespace std::chrono_literals;
 
 class WriteSlicesTest : public AppFixture {
 protected:
+    WriteSlicesTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         other.SetFile(App::DatabasePath());
         ASSERT_TRUE(other.Connect(10).ok());
     }

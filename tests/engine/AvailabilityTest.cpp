@@ -3,6 +3,7 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QTimer>
 
@@ -10,10 +11,10 @@ using namespace std::chrono_literals;
 
 class AvailabilityTest : public AppFixture {
 protected:
+    AvailabilityTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         window.availabilityAddress = stub.Url("/cknames.php?list=");
         engine.SetAvailabilityTimeout(2s);
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) "

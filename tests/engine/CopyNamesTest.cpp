@@ -4,6 +4,7 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -35,10 +36,10 @@ void Answer(const CopyChoice& choice) {
 
 class CopyNamesTest : public AppFixture {
 protected:
+    CopyNamesTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         window.domainListID = 1;
         desktop.clipboard = "kept";
         ASSERT_TRUE(app->SPTExecute(

@@ -2,16 +2,14 @@
 #include "engine/DomainNameEngine.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 using Option = EngineWindow::Option;
 
 class DomainListSaveTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    DomainListSaveTest() : AppFixture(Start::Opened) {}
+
     QStringList Lists() {
         return Column(
             "SELECT '[' || cListName || '|' || cListKeyword || '|' || lAddWords || lMisspell || ']' "

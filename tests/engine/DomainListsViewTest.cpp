@@ -3,6 +3,7 @@
 #include "engine/frmImportLists2.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -12,11 +13,8 @@
 
 class DomainListsViewTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    DomainListsViewTest() : AppFixture(Start::Opened) {}
+
     void TearDown() override {
         platform::SetModalResponder({});
         AppFixture::TearDown();

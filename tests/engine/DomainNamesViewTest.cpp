@@ -2,13 +2,14 @@
 #include "engine/DomainNameEngine.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 class DomainNamesViewTest : public AppFixture {
 protected:
+    DomainNamesViewTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
                                     "(1, 'shoes Default ', 'shoes'), (2, 'boots Default ', 'boots')"));
         ASSERT_TRUE(app->SPTExecute(

@@ -4,6 +4,7 @@
 #include "platform/LongOperation.h"
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,10 +13,10 @@ using Option = EngineWindow::Option;
 
 class GenerationTest : public AppFixture {
 protected:
+    GenerationTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Test')"));
         window.category = "Test";
         window.domainListID = -1;

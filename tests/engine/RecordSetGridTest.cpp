@@ -2,6 +2,7 @@
 #include "core/RecordSet.h"
 #include "engine/REALSQLDataGrid.h"
 #include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 #include <QTimer>

@@ -3,13 +3,14 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 class RegistrationListTest : public AppFixture {
 protected:
+    RegistrationListTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         ASSERT_TRUE(app->SPTExecute(
             "INSERT INTO tRegisterDomains (ID, cDomainName, lSelected, tAdded) VALUES "
             "(1, 'shoes.com', 1, '2026-12-01 10:00:00'), (2, 'boots.net', 0, '2026-12-03 10:00:00'), "

@@ -4,13 +4,14 @@
 #include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 class RegistrationTest : public AppFixture {
 protected:
+    RegistrationTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
         window.domainListID = 1;
     }
     QStringList Registered() {

@@ -1,6 +1,7 @@
 // The process-wide current port and the helpers that save and put back ports and port state.
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Picture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

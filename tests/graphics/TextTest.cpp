@@ -3,6 +3,7 @@
 #include "platform/graphics/Text.h"
 #include "PixelHelpers.h"
 #include "platform/graphics/Picture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QFontInfo>
 

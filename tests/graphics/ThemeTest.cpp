@@ -6,6 +6,7 @@
 #include "platform/graphics/RecordingThemeBackend.h"
 #include "platform/graphics/StyleThemeBackend.h"
 #include "platform/graphics/ThemeGeometry.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +14,10 @@
 
 class GridInteractionTest : public AppFixture {
 protected:
+    GridInteractionTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
                                     "(1, 'boots Default ', 'boots'), (2, 'shoes Default ', 'shoes')"));
         ASSERT_TRUE(

@@ -12,6 +12,7 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionWindow.h"
 
 #include <QApplication>
@@ -90,9 +91,10 @@ void SavePicture(QWidget& window, const QString& name) {
 
 class LayoutTest : public AppFixture {
 protected:
+    LayoutTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         AddTwoLists();
     }
     void TearDown() override {

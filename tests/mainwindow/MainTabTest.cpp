@@ -10,6 +10,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,9 +38,10 @@ QStringList Urls(const DesktopRecorder& desktop) {
 
 class MainTabTest : public AppFixture {
 protected:
+    MainTabTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         // A stored list: no first-run question.
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword) VALUES ('x', 'x')"));
     }

@@ -8,6 +8,7 @@
 #include "tests/support/DialogRecorder.h"
 
 #include "platform/TabPanel.h"
+#include "tests/support/QtPrinting.h"
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,9 +36,10 @@ struct AddWordAnswer {
 
 class MaintainTabTest : public AppFixture {
 protected:
+    MaintainTabTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         // Categories in byte order: "Apparel" < "Default" < "gadgets".
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('gadgets'), (' Apparel ')"));
         ASSERT_TRUE(app->SPTExecute("DELETE FROM tAddOnWords"));

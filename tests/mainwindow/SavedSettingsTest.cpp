@@ -3,6 +3,7 @@
 #include "tests/support/AppFixture.h"
 
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionWindow.h"
 
@@ -23,9 +24,10 @@ const char* const boxes[] = {"chkDomainCom",    "chkDomainOrg",   "chkDomainNet"
 
 class SavedSettingsTest : public AppFixture {
 protected:
+    SavedSettingsTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName) VALUES ('no first-run question')"));
     }
     void TearDown() override {

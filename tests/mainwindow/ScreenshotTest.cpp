@@ -5,6 +5,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,9 +15,10 @@
 
 class ScreenshotTest : public AppFixture {
 protected:
+    ScreenshotTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         AddTwoLists();
         QDir().mkpath(SCREENSHOT_FOLDER);
     }

@@ -5,6 +5,7 @@
 #include "platform/TabPanel.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +15,8 @@
 
 class TabsTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Open();
-        dialogs.Clear();
-    }
+    TabsTest() : AppFixture(Start::Opened) {}
+
     void TearDown() override {
         frmMain::destroyInstance();
         AppFixture::TearDown();

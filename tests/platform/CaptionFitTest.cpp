@@ -2,6 +2,7 @@
 // not wraps where its label may take several lines, and otherwise, or when wrapped text still
 // does not fit, its font steps down to the largest whole pixel size at which it fits.
 #include "platform/CaptionFit.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/FileMoves.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,6 +1,7 @@
 // The synchronous POST against a loopback stub.
 #include "platform/HttpClient.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/LongOperation.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // DataGridCell and DataGridColumn handles: what each cell kind exposes, the bit widths
 // values are kept in, and how shared templates behave.
 #include "tests/plugin/GridTestHost.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

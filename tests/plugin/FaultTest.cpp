@@ -3,6 +3,7 @@
 #include "tests/plugin/GridTestHost.h"
 
 #include "platform/graphics/CurrentPort.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

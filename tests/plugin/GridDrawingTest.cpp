@@ -8,6 +8,7 @@
 #include "platform/plugin/HostGraphics.h"
 #include "platform/plugin/HostObjects.h"
 #include "platform/plugin/HostValues.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "platform/plugin/ControlState.h"
 #include "platform/plugin/HostControls.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "platform/plugin/DataGridPicture.h"
 #include "platform/plugin/DataGridRow.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Which cell, header button or bar lies under a point, and where a cell lies, through the grid's
 // own methods.
 #include "tests/plugin/InputGrid.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

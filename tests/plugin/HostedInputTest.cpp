@@ -2,6 +2,7 @@
 #include "tests/plugin/InputGrid.h"
 
 #include "platform/plugin/HostInput.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QTest>
 #include <QWheelEvent>

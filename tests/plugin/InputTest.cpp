@@ -4,6 +4,7 @@
 
 #include "platform/graphics/ThemeGeometry.h"
 #include "platform/plugin/HostInput.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "platform/plugin/HostStrings.h"
 #include "platform/plugin/PluginLoader.h"
 #include "platform/plugin/PluginRefs.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "platform/plugin/HostSettings.h"
 #include "platform/plugin/PluginLoader.h"
 #include "platform/plugin/Resolver.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

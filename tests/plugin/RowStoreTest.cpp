@@ -1,6 +1,7 @@
 // The row-data protocol: which rows a paint pass and the row members ask the owner for,
 // and what the caches keep.
 #include "tests/plugin/GridTestHost.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

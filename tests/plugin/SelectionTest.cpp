@@ -1,5 +1,6 @@
 // Both selection models, through DataGridSelection and the grid's selection properties.
 #include "tests/plugin/GridTestHost.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/Theme.h"
 #include "platform/plugin/DataGridRow.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

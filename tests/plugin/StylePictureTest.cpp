@@ -1,5 +1,6 @@
 // Styles, pictures and markers, the colour rule, and the checked inner-object handles.
 #include "tests/plugin/GridTestHost.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

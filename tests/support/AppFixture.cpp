@@ -10,6 +10,10 @@ void RemoveDatabaseFile() {
 void AppFixture::SetUp() {
     RemoveDatabaseFile();
     app = std::make_unique<App>();
+    if (start_ == Start::Opened) {
+        Open();
+        dialogs.Clear();
+    }
 }
 
 void AppFixture::TearDown() {

@@ -7,9 +7,13 @@
 #include <memory>
 
 // A fresh App for each test with the database file removed first; dialogs are answered and
-// recorded. Open() runs the start-up steps that come before the main window.
+// recorded. Open() runs the start-up steps that come before the main window; a fixture made
+// with Start::Opened runs them in SetUp and forgets the dialogs they showed.
 class AppFixture : public testing::Test {
 protected:
+    enum class Start { Bare, Opened };
+    explicit AppFixture(Start start = Start::Bare) : start_(start) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -28,6 +32,9 @@ protected:
 
     std::unique_ptr<App> app;
     DialogRecorder dialogs;
+
+private:
+    Start start_;
 };
 
 // Removes the database file and its companions from the data folder.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Lets GoogleTest print Qt's text types readably in failure messages. Included into every test
-// source by the build.
+// Lets GoogleTest print Qt's text and geometry types readably in failure messages. A test source
+// that compares such values includes it.
 #include <ostream>
 #include <QRect>
 #include <QSize>

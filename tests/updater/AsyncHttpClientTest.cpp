@@ -1,5 +1,6 @@
 #include "platform/AsyncHttpClient.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 
 #include <functional>

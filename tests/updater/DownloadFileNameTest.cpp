@@ -1,4 +1,5 @@
 #include "updater/DownloadFileName.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/NetworkAccess.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/updater/TlsFront.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/VersionCheck.h"

@@ -1,5 +1,6 @@
 #include "tests/updater/UpdaterFixture.h"
 
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionWindow.h"
 
@@ -24,7 +25,6 @@ bool WaitUntil(const std::function<bool()>& condition, int boundMs) {
 
 void UpdaterFixture::SetUp() {
     AppFixture::SetUp();
-    Open();
     temp = std::make_unique<QTemporaryDir>();
     home = std::make_unique<QTemporaryDir>();
     savedHome = qgetenv("HOME");

@@ -20,6 +20,8 @@ bool WaitUntil(const std::function<bool()>& condition, int boundMs = 5000);
 // end of the test.
 class UpdaterFixture : public AppFixture {
 protected:
+    UpdaterFixture() : AppFixture(Start::Opened) {}
+
     void SetUp() override;
     void TearDown() override;
 

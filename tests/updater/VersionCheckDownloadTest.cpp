@@ -1,4 +1,5 @@
 #include "platform/Md5.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionWindow.h"

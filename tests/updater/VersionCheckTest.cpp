@@ -1,4 +1,5 @@
 #include "updater/VersionCheck.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/VersionWindow.h"
 

@@ -1,3 +1,4 @@
+#include "tests/support/QtPrinting.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionNumber.h"
 

@@ -1,5 +1,6 @@
 // The checker reports through its view interface alone: a check against a fake view opens no
 // window and leaves the fake in the state the window would show.
+#include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/VersionCheck.h"
 #include "updater/VersionWindow.h"

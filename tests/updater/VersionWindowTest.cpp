@@ -1,4 +1,5 @@
 #include "updater/VersionWindow.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 
 #include <gtest/gtest.h>
