@@ -242,7 +242,7 @@ SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
         return lastError();
     if (SqlStatus begun = beginSliceIfDue(); !begun.ok())
         return begun;
-    return endSliceIfDue(executeAtomically(sql, values));
+    return endSliceIfDue(sql, values, executeAtomically(sql, values));
 }
 
 SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& values) {
@@ -274,6 +274,7 @@ SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& va
 
 Database::QueryResult Database::Select(const QString& sql, const QVariantList& values) {
     QueryResult result = selectRows(sql, values);
+    // The query's failure is what the caller reports; writes the commit loses are counted.
     if (!result.status.ok())
         CommitSlice();
     return result;
@@ -353,11 +354,36 @@ SqlStatus Database::CommitSlice() {
     if (!sliceOpen_)
         return {};
     sliceOpen_ = false;
-    // Some errors (a full disk, for one) make the database undo the whole transaction itself.
-    if (!InTransaction())
+    const SqlStatus status = commitOrWriteAgain();
+    if (!status.ok())
+        lostWrites_ += sliceWrites_.size();
+    sliceWrites_.clear();
+    return status;
+}
+
+// Some failures make the database undo the whole transaction itself, and a commit that fails is
+// given up, so that no later write joins it unseen; either way the slice is written once more.
+SqlStatus Database::commitOrWriteAgain() {
+    if (InTransaction()) {
+        const SqlStatus committed = raw("COMMIT;");
+        if (committed.ok())
+            return committed;
+        if (InTransaction())
+            raw("ROLLBACK;");
+    }
+    return writeSliceAgain();
+}
+
+// All the slice's writes or none: each ran once already on the same data, so one that fails now
+// shows a fault of the file or the disk, not of the write.
+SqlStatus Database::writeSliceAgain() {
+    if (sliceWrites_.empty())
         return {};
-    SqlStatus status = raw("COMMIT;");
-    // A slice that cannot be committed is given up, so that no later write joins it unseen.
+    SqlStatus status = raw("BEGIN IMMEDIATE;");
+    for (auto write = sliceWrites_.begin(); status.ok() && write != sliceWrites_.end(); ++write)
+        status = executeAtomically(write->sql, write->values);
+    if (status.ok())
+        status = raw("COMMIT;");
     if (!status.ok() && InTransaction())
         raw("ROLLBACK;");
     return status;
@@ -371,22 +397,28 @@ SqlStatus Database::beginSliceIfDue() {
     if (SqlStatus status = raw("BEGIN IMMEDIATE;"); !status.ok())
         return status;
     sliceOpen_ = true;
-    sliceWrites_ = 0;
+    sliceWrites_.clear();
     sliceBegun_ = std::chrono::steady_clock::now();
     return {};
 }
 
-SqlStatus Database::endSliceIfDue(const SqlStatus& written) {
+// A failed call is not remembered: its failure is its caller's to report. A call whose write
+// is lost with the commit that it makes due is reported as failed itself, not counted as lost.
+SqlStatus Database::endSliceIfDue(const QString& sql, const QVariantList& values, const SqlStatus& written) {
     if (!sliceOpen_)
         return written;
     if (!written.ok()) {
-        CommitSlice();
+        CommitSlice(); // writes it loses are counted
         return written;
     }
-    if (++sliceWrites_ < sliceLimits_.writes &&
+    sliceWrites_.push_back({sql, values});
+    if (static_cast<int>(sliceWrites_.size()) < sliceLimits_.writes &&
         std::chrono::steady_clock::now() - sliceBegun_ < sliceLimits_.time)
         return written;
-    return CommitSlice();
+    const SqlStatus committed = CommitSlice();
+    if (!committed.ok())
+        --lostWrites_;
+    return committed;
 }
 
 QStringList Database::TableColumns(const QString& table) {
