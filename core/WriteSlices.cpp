@@ -15,8 +15,8 @@ WriteSlices::~WriteSlices() {
         platform::Alert(committed.message);
 }
 
-std::uint64_t WriteSlices::LostWrites() const {
-    return database_ ? database_->LostWrites() : 0;
+std::uint64_t WriteSlices::LostWrites() {
+    return App::exists() && App::instance().oDB ? App::instance().oDB->LostWrites() : 0;
 }
 
 // The alert opens through the same seam, and finds the slice committed or given up.

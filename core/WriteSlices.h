@@ -14,9 +14,9 @@ public:
     WriteSlices(const WriteSlices&) = delete;
     WriteSlices& operator=(const WriteSlices&) = delete;
 
-    // Writes reported as written that the database has lost since the connection was opened
+    // Writes reported as written that the program's database has lost since it was opened
     // (Database::LostWrites); a caller that keeps track of what it wrote compares two readings.
-    std::uint64_t LostWrites() const;
+    static std::uint64_t LostWrites();
 
 private:
     Database* database_;
