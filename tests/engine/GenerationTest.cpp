@@ -132,11 +132,16 @@ TEST_F(GenerationTest, EmptyOrBlankKeywordStopsWithItsMessages) {
     Generate("");
     EXPECT_EQ(dialogs.Texts(),
               QStringList{"Please enter a Domain List Name before clicking the 'Generate' button."});
-    dialogs.Clear();
-    Generate("   ");
-    EXPECT_EQ(dialogs.Texts(),
-              (QStringList{"Please enter a Domain name in the text box before clicking this button.",
-                           "Problem saving this Domain List Name."}));
+    for (const char* blank : {"   ", "  ' ; "}) {
+        dialogs.Clear();
+        Generate(blank);
+        EXPECT_EQ(dialogs.Texts(),
+                  (QStringList{"Please enter a Domain name in the text box before clicking this button.",
+                               "Problem saving this Domain List Name."}))
+            << blank;
+        EXPECT_EQ(window.keyword, "") << blank;
+    }
+    EXPECT_EQ(Count("tDomainLists"), 0);
     EXPECT_EQ(Count("tDomainNames"), 0);
     EXPECT_TRUE(window.domainListAdd);
 }
