@@ -178,6 +178,10 @@ void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const pla
     (void)status;
     (void)headers;
     (void)file;
+    whenIdle([this] { answerComplete(); });
+}
+
+void VersionCheck::answerComplete() {
     VersionWindow& window = VersionWindow::instance();
     if (window.cancel)
         return;
@@ -194,6 +198,10 @@ void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const pla
 }
 
 void VersionCheck::Event_Error(int code) {
+    whenIdle([this, code] { reportError(code); });
+}
+
+void VersionCheck::reportError(int code) {
     VersionWindow& window = VersionWindow::instance();
     if (lIsSilent && lUpdate) {
         platform::Alert(QStringLiteral("HTTP Error: ") + QString::number(code) +
