@@ -4,6 +4,8 @@
 #include "core/DataFolderLock.h"
 #include "core/ServiceAddresses.h"
 #include "core/vfp.h"
+#include "core/WriteSlices.h"
+#include "platform/Dialogs.h"
 #include "platform/Folders.h"
 
 #include <QDir>
@@ -16,9 +18,11 @@ App* theApp = nullptr;
 App::App() : cBaseURL(ServiceAddresses::AddOnWordService()) {
     Q_ASSERT(!theApp);
     theApp = this;
+    platform::SetBeforeModal(CommitOpenWriteSlice);
 }
 
 App::~App() {
+    platform::SetBeforeModal({});
     // The data folder stays held until the database is closed.
     oDB.reset();
     dataFolderLock_.reset();

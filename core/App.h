@@ -50,6 +50,8 @@ public:
     void Setup();
     static void Sleep(int milliseconds);
     bool SPTExecute(const QString& statements, const QVariantList& values = {});
+    // SPTExecute without its alert: the database's error comes back for the caller to show.
+    SqlStatus SPTRun(const QString& statements, const QVariantList& values = {});
     std::shared_ptr<RecordSet> SPTSelect(const QString& query, const QVariantList& values = {});
     static int StringLength(const QString& text, const QString& fontName, int pointSize);
 

@@ -4,6 +4,8 @@
 #include "core/TextMatch.h"
 #include "platform/Dialogs.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // The name a setting is stored and looked up under: upper case, without apostrophes.
@@ -16,12 +18,16 @@ QString settingsKey(const QString& name) {
 bool App::SPTExecute(const QString& statements, const QVariantList& values) {
     if (!oDB)
         return false;
-    const SqlStatus status = oDB->Execute(statements, values);
-    if (!status.ok()) {
+    const SqlStatus status = SPTRun(statements, values);
+    if (!status.ok())
         platform::Alert(status.message);
-        return false;
-    }
-    return true;
+    return status.ok();
+}
+
+SqlStatus App::SPTRun(const QString& statements, const QVariantList& values) {
+    if (!oDB)
+        return {SQLITE_MISUSE, QStringLiteral("The database is not connected.")};
+    return oDB->Execute(statements, values);
 }
 
 std::shared_ptr<RecordSet> App::SPTSelect(const QString& query, const QVariantList& values) {

@@ -242,7 +242,7 @@ SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
         return lastError();
     if (SqlStatus begun = beginSliceIfDue(); !begun.ok())
         return begun;
-    return endSliceIfDue(executeAtomically(sql, values));
+    return endSliceIfDue(sql, values, executeAtomically(sql, values));
 }
 
 SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& values) {
@@ -274,6 +274,7 @@ SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& va
 
 Database::QueryResult Database::Select(const QString& sql, const QVariantList& values) {
     QueryResult result = selectRows(sql, values);
+    // The query's failure is what the caller reports; writes the commit loses are counted.
     if (!result.status.ok())
         CommitSlice();
     return result;
@@ -336,57 +337,6 @@ void Database::Rollback() {
 
 bool Database::InTransaction() const {
     return db_ && sqlite3_get_autocommit(db_) == 0;
-}
-
-void Database::BeginSlices(WriteSliceLimits limits) {
-    if (sliceDepth_++ == 0)
-        sliceLimits_ = limits;
-}
-
-SqlStatus Database::EndSlices() {
-    if (sliceDepth_ == 0 || --sliceDepth_ > 0)
-        return {};
-    return CommitSlice();
-}
-
-SqlStatus Database::CommitSlice() {
-    if (!sliceOpen_)
-        return {};
-    sliceOpen_ = false;
-    // Some errors (a full disk, for one) make the database undo the whole transaction itself.
-    if (!InTransaction())
-        return {};
-    SqlStatus status = raw("COMMIT;");
-    // A slice that cannot be committed is given up, so that no later write joins it unseen.
-    if (!status.ok() && InTransaction())
-        raw("ROLLBACK;");
-    return status;
-}
-
-// A write while slices are on begins a slice unless a transaction is open already. IMMEDIATE
-// takes the write lock at once, so that a read inside the slice never has to be upgraded.
-SqlStatus Database::beginSliceIfDue() {
-    if (sliceDepth_ == 0 || InTransaction())
-        return {};
-    if (SqlStatus status = raw("BEGIN IMMEDIATE;"); !status.ok())
-        return status;
-    sliceOpen_ = true;
-    sliceWrites_ = 0;
-    sliceBegun_ = std::chrono::steady_clock::now();
-    return {};
-}
-
-SqlStatus Database::endSliceIfDue(const SqlStatus& written) {
-    if (!sliceOpen_)
-        return written;
-    if (!written.ok()) {
-        CommitSlice();
-        return written;
-    }
-    if (++sliceWrites_ < sliceLimits_.writes &&
-        std::chrono::steady_clock::now() - sliceBegun_ < sliceLimits_.time)
-        return written;
-    return CommitSlice();
 }
 
 QStringList Database::TableColumns(const QString& table) {

@@ -4,6 +4,7 @@
 #include "core/SqlStatus.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -65,12 +66,18 @@ public:
     // `writes` calls or has been open for `time`, and at the end, so that the cost of a commit is
     // paid once per slice. A crash loses at most the open slice. Each Execute stays atomic
     // inside it; one that fails (and any failed query) first commits what the slice holds, so
-    // that a failure never takes earlier writes with it and nothing waits uncommitted while the
-    // failure is reported. Slices nest; the outermost EndSlices commits.
+    // that nothing waits uncommitted while the failure is reported. The slice remembers its
+    // writes: when the database undoes the whole slice (a full disk, an I/O error, a statement
+    // that rolls back) or its commit fails, they are written again, so that a failure takes only
+    // its own call with it. Slices nest; the outermost EndSlices commits.
     void BeginSlices(WriteSliceLimits limits = {});
     SqlStatus EndSlices();
-    // Commits the open slice now; the next write begins a new one.
+    // Commits the open slice now; the next write begins a new one. A failure means that the
+    // slice's writes could not be written again either: they are counted in LostWrites.
     SqlStatus CommitSlice();
+    // Writes of a slice that succeeded when they ran, were undone with their slice and could not
+    // be written again; counted over the life of the connection.
+    std::uint64_t LostWrites() const { return lostWrites_; }
 
     // The columns of a table, in declared order; empty when the table does not exist.
     QStringList TableColumns(const QString& table);
@@ -89,7 +96,9 @@ private:
     QueryResult selectRows(const QString& sql, const QVariantList& values);
     SqlStatus executeAtomically(const QString& sql, const QVariantList& values);
     SqlStatus beginSliceIfDue();
-    SqlStatus endSliceIfDue(const SqlStatus& written);
+    SqlStatus endSliceIfDue(const QString& sql, const QVariantList& values, const SqlStatus& written);
+    SqlStatus commitOrWriteAgain();
+    SqlStatus writeSliceAgain();
 
     QString path_;
     sqlite3* db_ = nullptr;
@@ -106,6 +115,11 @@ private:
     int sliceDepth_ = 0;
     WriteSliceLimits sliceLimits_;
     bool sliceOpen_ = false; // the open transaction is a slice, not an explicit transaction
-    int sliceWrites_ = 0;
+    struct SliceWrite {
+        QString sql;
+        QVariantList values;
+    };
+    std::vector<SliceWrite> sliceWrites_; // the open slice's writes, in order
     std::chrono::steady_clock::time_point sliceBegun_;
+    std::uint64_t lostWrites_ = 0;
 };

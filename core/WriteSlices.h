@@ -2,6 +2,8 @@
 
 #include "core/Database.h"
 
+#include <cstdint>
+
 // While it lives, the writes that run through App::instance() are grouped into write slices
 // (Database::BeginSlices): one commit per slice instead of one per write. A commit that fails
 // at its end is shown like any other database error.
@@ -12,6 +14,14 @@ public:
     WriteSlices(const WriteSlices&) = delete;
     WriteSlices& operator=(const WriteSlices&) = delete;
 
+    // Writes reported as written that the program's database has lost since it was opened
+    // (Database::LostWrites); a caller that keeps track of what it wrote compares two readings.
+    static std::uint64_t LostWrites();
+
 private:
     Database* database_;
 };
+
+// Commits the open write slice of the program's database and shows a commit that fails. The
+// program runs it before any modal dialog opens, so that no write waits behind one.
+void CommitOpenWriteSlice();

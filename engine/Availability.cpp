@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
+#include "engine/StopQuestion.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -63,14 +64,10 @@ void DomainNameEngine::reportFailedRequest() {
         platform::Alert(problem);
         return;
     }
-    platform::DialogRequest request;
-    request.icon = platform::DialogRequest::Icon::Caution;
-    request.text = problem + QStringLiteral("\n\nStop checking the remaining names? They keep their status "
-                                            "codes as they are.");
-    request.buttons = {QStringLiteral("Stop Checking"), QStringLiteral("Go On")};
-    request.defaultButton = 1;
-    request.escapeButton = 0;
-    if (platform::ShowDialog(request) == 0)
+    if (OfferToStop(
+            problem,
+            QStringLiteral("Stop checking the remaining names? They keep their status codes as they are."),
+            QStringLiteral("Stop Checking")))
         batchCheckStopped_ = true;
 }
 

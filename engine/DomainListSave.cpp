@@ -8,10 +8,14 @@
 
 namespace {
 
+// The blanks at the ends go first, so that a blank the removal leaves at an end stays ("shoes ;"
+// keeps its blank); a keyword of nothing but blanks, apostrophes and semicolons is no keyword.
 QString cleanKeyword(const QString& keyword) {
     QString cleaned = keyword.trimmed();
     cleaned.remove(u'\'');
     cleaned.remove(u';');
+    if (cleaned.trimmed().isEmpty())
+        cleaned.clear();
     return cleaned;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/WriteSlices.h"
+#include "engine/GenerationCounts.h"
 #include "engine/NameSet.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -95,21 +98,33 @@ private:
     void raiseProgress(int step);
     void reportFailedRequest();
     void beginGeneration();
+    // Commits the generation's last writes; returns the message that reports what it did not store.
+    QString endGeneration();
+    void readHeldNames();
     // Whether a candidate up to `shorterBy` characters shorter than the keyword, once cleaned,
     // may be a domain name label.
     bool mayGiveLabels(int shorterBy) const;
+    // Whether a cleaned candidate may be a domain name label; a running generation counts it.
+    bool countLabel(const QString& cleaned);
     // The names of the list the running generation fills; none outside a generation.
     NameSet* generationNames();
+    bool generationStopped() const { return generation_ && generation_->stopped; }
+    void reportFailedInsert(const QString& message);
+    // After the database has lost writes, the names held are read again from the file.
+    void noticeLostNames();
 
     // What the running generation keeps: the names of the list it fills, read once when it
     // starts, so that the test for a name the list holds costs no query per candidate (nothing
     // else writes to the list meanwhile: the long-operation guard keeps every other operation
-    // out), and a count of its candidates.
+    // out), its write slices, and counts of what it did not store.
     struct Generation {
         int listId = 0;
         std::optional<NameSet> names; // as the database's TRIM leaves them; none if unread
-        int domainLabels = 0;         // candidates that can be domain name labels
-        int tooLong = 0;              // candidates refused for their length
+        NameSet refused;              // names that cannot be domain name labels
+        GenerationCounts counts;
+        std::uint64_t lostWrites = 0; // the database's count of lost writes when last looked at
+        bool stopped = false;         // the user chose to stop after a failed insert
+        std::optional<WriteSlices> slices;
     };
     std::optional<Generation> generation_;
 

@@ -4,13 +4,11 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
-#include "core/WriteSlices.h"
 #include "engine/EngineWindow.h"
 #include "platform/EventLoop.h"
 
 void DomainNameEngine::GenerateDomainNamesMisspellings() {
     using Option = EngineWindow::Option;
-    const WriteSlices slices(writeSliceLimits_);
     if (window_.IsTicked(Option::MisSPMissing) && mayGiveLabels(1))
         MisSPMissing();
     raiseProgress(1);
@@ -26,7 +24,7 @@ void DomainNameEngine::GenerateDomainNamesMisspellings() {
 
 void DomainNameEngine::MisSPMissing() {
     const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i < k.size(); ++i) {
+    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
         LocalDomainNameAdd(k.left(i) + k.mid(i + 1), QString());
         platform::YieldToEventLoop();
     }
@@ -34,7 +32,7 @@ void DomainNameEngine::MisSPMissing() {
 
 void DomainNameEngine::MisSPDouble() {
     const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i < k.size(); ++i) {
+    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
         LocalDomainNameAdd(k.left(i + 1) + k[i] + k.mid(i + 1), QString());
         platform::YieldToEventLoop();
     }
@@ -42,7 +40,7 @@ void DomainNameEngine::MisSPDouble() {
 
 void DomainNameEngine::MisSPReverse() {
     const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i + 1 < k.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < k.size() && !generationStopped(); ++i) {
         LocalDomainNameAdd(k.left(i) + k[i + 1] + k[i] + k.mid(i + 2), QString());
         platform::YieldToEventLoop();
     }
@@ -50,7 +48,7 @@ void DomainNameEngine::MisSPReverse() {
 
 void DomainNameEngine::MisSPAdjacent() {
     const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i < k.size(); ++i) {
+    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
         const auto row = App::instance().SPTSelect(
             QStringLiteral("SELECT * FROM tKeyboardAdjacent WHERE cLetter = ?"), {QString(k[i])});
         if (row && row->RecordCount() > 0) {

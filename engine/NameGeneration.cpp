@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/WriteSlices.h"
 #include "engine/EngineWindow.h"
+#include "engine/StopQuestion.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
@@ -41,19 +42,23 @@ QString cleanName(const QString& name) {
 }
 
 // A cleaned name that cannot be a domain name label is never stored: one that cleaning
-// emptied, one longer than a label may be, or one that begins or ends with "-".
+// emptied, one that begins or ends with "-", or one longer than a label may be. The hyphens are
+// looked at first: a keyword with a hyphen at an edge gives no label whatever is added to it.
 constexpr qsizetype maximumLabelLength = 63;
-enum class LabelFault { None, Empty, TooLong, HyphenAtEdge };
+enum class LabelFault { None, Empty, HyphenAtEdge, TooLong };
 
 LabelFault labelFault(const QString& name) {
     if (name.isEmpty())
         return LabelFault::Empty;
-    if (name.size() > maximumLabelLength)
-        return LabelFault::TooLong;
     if (name.startsWith(u'-') || name.endsWith(u'-'))
         return LabelFault::HyphenAtEdge;
+    if (name.size() > maximumLabelLength)
+        return LabelFault::TooLong;
     return LabelFault::None;
 }
+
+const QString insertName = QStringLiteral(
+    "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)");
 
 } // namespace
 
@@ -81,20 +86,17 @@ void DomainNameEngine::GenerateDomainNames() {
     beginGeneration();
     const QString keyword = window_.KeywordText();
     LocalDomainNameAdd(keyword, keyword);
-    if (window_.IsTicked(EngineWindow::Option::GenAddOns))
+    if (window_.IsTicked(EngineWindow::Option::GenAddOns) && !generationStopped())
         GenerateDomainNamesAddOns();
-    if (window_.IsTicked(EngineWindow::Option::GenMisspellings))
+    if (window_.IsTicked(EngineWindow::Option::GenMisspellings) && !generationStopped())
         GenerateDomainNamesMisspellings();
-    const bool keywordTooLong = generation_->domainLabels == 0 && generation_->tooLong > 0;
-    generation_.reset();
+    const QString report = endGeneration();
     window_.SetProgress(100);
     LoadDomainNames();
     window_.SetProgress(0);
     window_.SetDomainListAdd(false);
-    if (keywordTooLong)
-        platform::Alert(QStringLiteral(
-            "The keyword is too long to give any domain name: a domain name holds at most 63 letters, "
-            "digits and hyphens. The list is saved with its keyword."));
+    if (!report.isEmpty())
+        platform::Alert(report);
 }
 
 void DomainNameEngine::GenerateDomainNamesAddOns() {
@@ -112,7 +114,6 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
         return;
     const QString keyword = window_.KeywordText();
     const int step = static_cast<int>(std::lround(words->RecordCount() / 33.0));
-    const WriteSlices slices(writeSliceLimits_);
     // Every candidate holds the whole keyword.
     const bool buildsCandidates = mayGiveLabels(0);
     if (generation_ && generation_->names)
@@ -120,7 +121,7 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
     const int wordField = words->FieldPosition(QStringLiteral("cWord"));
     const int prefixField = words->FieldPosition(QStringLiteral("lPrefix"));
     const int suffixField = words->FieldPosition(QStringLiteral("lSuffix"));
-    for (words->MoveFirst(); !words->AtEnd(); words->MoveNext()) {
+    for (words->MoveFirst(); !words->AtEnd() && !generationStopped(); words->MoveNext()) {
         raiseProgress(step);
         if (!buildsCandidates) {
             platform::YieldToEventLoop();
@@ -142,13 +143,10 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
 }
 
 void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& keywordForm) {
+    if (generationStopped())
+        return;
     const QString cleaned = cleanName(name);
-    const LabelFault fault = labelFault(cleaned);
-    if (generation_) {
-        generation_->domainLabels += fault == LabelFault::None ? 1 : 0;
-        generation_->tooLong += fault == LabelFault::TooLong ? 1 : 0;
-    }
-    if (fault != LabelFault::None)
+    if (!countLabel(cleaned))
         return;
     // During a generation the name joins the list's names at once and leaves them again when the
     // insert fails, so that it is looked up only once.
@@ -159,12 +157,54 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
     } else if (LocalDomainNameExists(cleaned)) {
         return;
     }
-    const bool stored = App::instance().SPTExecute(
-        QStringLiteral(
-            "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)"),
-        {window_.DomainListID(), cleaned, keywordForm.toLower()});
-    if (!stored && held)
-        held->remove(cleaned);
+    const QVariantList row{window_.DomainListID(), cleaned, keywordForm.toLower()};
+    if (!generation_) {
+        App::instance().SPTExecute(insertName, row);
+        return;
+    }
+    const SqlStatus status = App::instance().SPTRun(insertName, row);
+    if (!status.ok()) {
+        if (held)
+            held->remove(cleaned);
+        reportFailedInsert(status.message);
+    }
+    noticeLostNames();
+}
+
+bool DomainNameEngine::countLabel(const QString& cleaned) {
+    const LabelFault fault = labelFault(cleaned);
+    if (!generation_)
+        return fault == LabelFault::None;
+    GenerationCounts& counts = generation_->counts;
+    if (fault == LabelFault::None) {
+        ++counts.domainLabels;
+        return true;
+    }
+    if (fault != LabelFault::Empty && generation_->refused.insert(cleaned))
+        ++(fault == LabelFault::TooLong ? counts.tooLong : counts.hyphenAtEdge);
+    return false;
+}
+
+// The same failure (a full disk) may come for every candidate that follows: each message offers
+// to stop, and after "Stop" the list keeps what was stored and nothing more is asked.
+void DomainNameEngine::reportFailedInsert(const QString& message) {
+    if (OfferToStop(message, QStringLiteral("Stop generating names? The list keeps the names stored so far."),
+                    QStringLiteral("Stop Generating")))
+        generation_->stopped = true;
+}
+
+void DomainNameEngine::noticeLostNames() {
+    Generation& generation = *generation_;
+    const std::uint64_t lostWrites = WriteSlices::LostWrites();
+    if (lostWrites == generation.lostWrites)
+        return;
+    generation.lostWrites = lostWrites;
+    if (!generation.names)
+        return; // each candidate asks the file
+    const qsizetype held = generation.names->size();
+    readHeldNames();
+    if (generation.names)
+        generation.counts.lost += static_cast<int>(held - generation.names->size());
 }
 
 NameSet* DomainNameEngine::generationNames() {
@@ -176,6 +216,21 @@ NameSet* DomainNameEngine::generationNames() {
 void DomainNameEngine::beginGeneration() {
     generation_.emplace();
     generation_->listId = window_.DomainListID();
+    readHeldNames();
+    generation_->slices.emplace(writeSliceLimits_);
+    generation_->lostWrites = WriteSlices::LostWrites();
+}
+
+QString DomainNameEngine::endGeneration() {
+    generation_->slices.reset();
+    noticeLostNames();
+    const QString report = generation_->counts.Report();
+    generation_.reset();
+    return report;
+}
+
+void DomainNameEngine::readHeldNames() {
+    generation_->names.reset();
     const auto names = App::instance().SPTSelect(
         QStringLiteral("SELECT TRIM(cDomainName) FROM tDomainNames WHERE DomainListID = ?"),
         {generation_->listId});

@@ -20,6 +20,16 @@ DialogResponder& installedResponder() {
     return responder;
 }
 
+std::function<void()>& beforeModal() {
+    static std::function<void()> action;
+    return action;
+}
+
+void runBeforeModal() {
+    if (beforeModal())
+        beforeModal()();
+}
+
 QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
     switch (icon) {
     case DialogRequest::Icon::Note:
@@ -53,6 +63,7 @@ int showWithQt(const DialogRequest& request) {
 } // namespace
 
 int ShowDialog(const DialogRequest& request) {
+    runBeforeModal();
     if (installedResponder())
         return installedResponder()(request);
     return showWithQt(request);
@@ -99,6 +110,7 @@ Answer AskQuestion(const QString& text, const QString& title, QuestionButtons bu
 }
 
 void RunModal(QDialog& dialog) {
+    runBeforeModal();
     dialog.setModal(true);
     if (installedModalResponder()) {
         dialog.show();
@@ -117,6 +129,7 @@ FileChooser& installedFileChooser() {
 } // namespace
 
 QString ChooseFileToOpen(const QString& filter) {
+    runBeforeModal();
     if (installedFileChooser())
         return installedFileChooser()(filter);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
@@ -128,6 +141,10 @@ void SetFileChooser(FileChooser chooser) {
 
 void SetModalResponder(ModalResponder responder) {
     installedModalResponder() = std::move(responder);
+}
+
+void SetBeforeModal(std::function<void()> action) {
+    beforeModal() = std::move(action);
 }
 
 } // namespace platform

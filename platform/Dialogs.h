@@ -52,4 +52,9 @@ using ModalResponder = std::function<void(QDialog&)>;
 void RunModal(QDialog& dialog);
 void SetModalResponder(ModalResponder responder);
 
+// Runs before every dialog, question and file chooser of this seam opens, whether a person or a
+// responder answers it: the program puts there what must not wait behind a modal dialog. An
+// empty function runs nothing.
+void SetBeforeModal(std::function<void()> action);
+
 } // namespace platform

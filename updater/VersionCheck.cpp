@@ -5,6 +5,7 @@
 #include "core/ServiceAddresses.h"
 #include "core/vfp.h"
 #include "platform/Folders.h"
+#include "platform/LongOperation.h"
 #include "updater/VersionNumber.h"
 #include "updater/VersionWindow.h"
 
@@ -61,11 +62,33 @@ void VersionCheck::ResetRedirectCount() {
 }
 
 void VersionCheck::Event_RequestEnded() {
-    // Deferred: the end is seen from inside this object's own handlers.
+    if (stepsWaiting_ == 0)
+        release();
+}
+
+// Deferred: the end is seen from inside this object's own handlers.
+void VersionCheck::release() {
     if (held_) {
         held_ = false;
         deleteLater();
     }
+}
+
+void VersionCheck::whenIdle(std::function<void()> step) {
+    if (!platform::LongOperation::IsRunning()) {
+        step();
+        return;
+    }
+    ++stepsWaiting_;
+    platform::LongOperation::WhenIdle([checker = QPointer<VersionCheck>(this), step = std::move(step)] {
+        if (!checker)
+            return;
+        --checker->stepsWaiting_;
+        step();
+        // A step that started no new request ends the conversation.
+        if (checker && checker->stepsWaiting_ == 0 && !checker->IsActive())
+            checker->release();
+    });
 }
 
 void VersionCheck::CheckVer(bool silent) {

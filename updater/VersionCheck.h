@@ -5,6 +5,7 @@
 #include "updater/VersionView.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QPointer>
@@ -75,6 +76,13 @@ private:
     void showFailureButtons();
     void showDoneButtons();
 
+    // Runs a step that may open a dialog once no long operation runs, so that no question of the
+    // checker waits inside a generation's yield; the checker is held until the step has run.
+    void whenIdle(std::function<void()> step);
+    void release();
+    void answerComplete();
+    void reportError(int code);
+
     void CheckForUpdate();
     void getupdate();
     void handleException(const QString& message);
@@ -100,6 +108,7 @@ private:
     double nCurrentVersion = 0;
     bool held_ = false;
     VersionViewHost* viewHost_;
+    int stepsWaiting_ = 0;
     std::unique_ptr<QTemporaryDir> privateFolder_;
 
     // Redirects answered in this run of the program, by every checker; never lowered.

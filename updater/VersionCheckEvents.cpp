@@ -169,6 +169,10 @@ void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const pla
     (void)status;
     (void)headers;
     (void)file;
+    whenIdle([this] { answerComplete(); });
+}
+
+void VersionCheck::answerComplete() {
     VersionView& view = View();
     if (view.IsCancelled())
         return;
@@ -185,6 +189,10 @@ void VersionCheck::Event_DownloadComplete(const QUrl& url, int status, const pla
 }
 
 void VersionCheck::Event_Error(int code) {
+    whenIdle([this, code] { reportError(code); });
+}
+
+void VersionCheck::reportError(int code) {
     if (lIsSilent && lUpdate) {
         platform::Alert(QStringLiteral("HTTP Error: ") + QString::number(code) +
                         QStringLiteral(" occured while attempting to update."));

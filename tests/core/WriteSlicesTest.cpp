@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <QDialog>
 
 using namespace std::chrono_literals;
 
@@ -74,7 +75,7 @@ TEST_F(WriteSlicesTest, AFailureInsideASliceKeepsTheWritesBeforeIt) {
         const char* title;
         std::function<bool(App&)> failing;
         QString message;
-        QStringList kept; // the database undoes the whole open slice on a ROLLBACK
+        QStringList kept;
     } cases[] = {
         {"statement",
          [](App& a) {
@@ -98,7 +99,7 @@ TEST_F(WriteSlicesTest, AFailureInsideASliceKeepsTheWritesBeforeIt) {
              return a.SPTExecute("INSERT INTO tRegisterDomains (cDomainName) VALUES (?)", {"rollback.com"});
          },
          "undone",
-         {"a.com", "b.com"}},
+         {"a.com", "b.com", "c.com"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -121,7 +122,91 @@ TEST_F(WriteSlicesTest, AFailureInsideASliceKeepsTheWritesBeforeIt) {
         EXPECT_EQ(messages, QStringList{c.message});
         EXPECT_EQ(committedAtMessage, c.kept);
         EXPECT_EQ(Committed(), c.kept + QStringList{"after.com"});
+        EXPECT_EQ(app->oDB->LostWrites(), 0u);
     }
+}
+
+// A slice whose commit fails, at its end or at the commit a write makes due, is written once
+// more; what the database still refuses is counted as lost, never as written.
+TEST_F(WriteSlicesTest, ASliceTheDatabaseCannotKeepIsCountedAsLost) {
+    // A row that breaks a deferred foreign key makes every commit of its transaction fail.
+    ASSERT_TRUE(app->SPTExecute("PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(app->SPTExecute("CREATE TEMP TABLE parent (id INTEGER PRIMARY KEY); "
+                                "CREATE TEMP TABLE child (p REFERENCES parent (id) DEFERRABLE INITIALLY "
+                                "DEFERRED);"));
+    const auto breakForeignKey = [this] { return app->SPTExecute("INSERT INTO temp.child VALUES (5)"); };
+    const struct {
+        const char* title;
+        WriteSliceLimits limits;
+        bool lastWriteSucceeds;
+        std::uint64_t lost; // the last write is reported as failed, not lost
+    } cases[] = {
+        {"commit at the end", {1000, 1h}, true, 4},
+        {"commit made due by the last write", {4, 1h}, false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tRegisterDomains"));
+        dialogs.Clear();
+        const std::uint64_t lostBefore = app->oDB->LostWrites();
+        {
+            const WriteSlices slices(c.limits);
+            ASSERT_TRUE(Write("a.com"));
+            ASSERT_TRUE(breakForeignKey());
+            ASSERT_TRUE(Write("b.com"));
+            EXPECT_EQ(Write("c.com"), c.lastWriteSucceeds);
+        }
+        EXPECT_EQ(Committed(), QStringList{});
+        EXPECT_EQ(app->oDB->LostWrites() - lostBefore, c.lost);
+        EXPECT_FALSE(app->oDB->InTransaction());
+        EXPECT_EQ(dialogs.Texts(), QStringList{"FOREIGN KEY constraint failed"});
+    }
+    ASSERT_TRUE(Write("later.com"));
+    EXPECT_EQ(Committed(), QStringList{"later.com"});
+}
+
+// Whatever opens modally (an alert, a question, a dialog of the program, a file chooser) finds
+// the slice's writes committed, and the writes after it gather in a new slice.
+TEST_F(WriteSlicesTest, EveryModalDialogFirstCommitsTheOpenSlice) {
+    QStringList committedWhenOpened;
+    platform::SetDialogResponder([&](const platform::DialogRequest&) {
+        committedWhenOpened = Committed();
+        return 0;
+    });
+    platform::SetModalResponder([&](QDialog&) { committedWhenOpened = Committed(); });
+    platform::SetFileChooser([&](const QString&) {
+        committedWhenOpened = Committed();
+        return QString();
+    });
+    const struct {
+        const char* title;
+        std::function<void()> open;
+    } cases[] = {
+        {"alert", [] { platform::Alert("note"); }},
+        {"question", [] { platform::AskQuestion("sure?", "title", platform::QuestionButtons::YesNo); }},
+        {"dialog",
+         [] {
+             QDialog dialog;
+             platform::RunModal(dialog);
+         }},
+        {"file chooser", [] { platform::ChooseFileToOpen("Text files (*.txt)"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tRegisterDomains"));
+        committedWhenOpened.clear();
+        {
+            const WriteSlices slices({1000, 1h});
+            ASSERT_TRUE(Write("a.com"));
+            c.open();
+            EXPECT_EQ(committedWhenOpened, QStringList{"a.com"});
+            ASSERT_TRUE(Write("b.com"));
+            EXPECT_EQ(Committed(), QStringList{"a.com"});
+        }
+        EXPECT_EQ(Committed(), (QStringList{"a.com", "b.com"}));
+    }
+    platform::SetModalResponder({});
+    platform::SetFileChooser({});
 }
 
 TEST_F(WriteSlicesTest, AnExplicitTransactionFirstCommitsTheOpenSlice) {

@@ -61,6 +61,20 @@ TEST_F(DomainListSaveTest, EmptyKeywordEmptiesTheBoxAndSavesNothing) {
     EXPECT_EQ(Count("tDomainLists"), 0);
 }
 
+// Blanks between the apostrophes and semicolons are all that is left once those are removed.
+TEST_F(DomainListSaveTest, KeywordOfBlanksApostrophesAndSemicolonsSavesNothing) {
+    for (const char* keyword : {"  ' ; ", "' ;", ";\t'", " ;  ; "}) {
+        dialogs.Clear();
+        window.keyword = "before";
+        window.domainListID = -1;
+        EXPECT_FALSE(engine.SaveDomainListName(keyword, false)) << keyword;
+        EXPECT_EQ(window.keyword, "") << keyword;
+        EXPECT_EQ(dialogs.Texts(),
+                  QStringList{"Please enter a Domain name in the text box before clicking this button."});
+    }
+    EXPECT_EQ(Count("tDomainLists"), 0);
+}
+
 TEST_F(DomainListSaveTest, ExistingNameIsRefusedWithoutRegardToCase) {
     ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
     const int first = window.domainListID;

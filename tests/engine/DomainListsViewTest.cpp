@@ -165,6 +165,14 @@ TEST_F(DomainListsViewTest, ImportAcceptsEveryLineEnding) {
     EXPECT_EQ(window.keyword, "");
 }
 
+TEST_F(DomainListsViewTest, ImportedLinesOfBlanksApostrophesAndSemicolonsMakeNoList) {
+    Paste("' ;\nshoes\n  ' ; ");
+    engine.ImportLists2();
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"shoes"});
+    EXPECT_EQ(window.keyword, "");
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
 TEST_F(DomainListsViewTest, CancelOrNothingPastedImportsNothing) {
     Paste("shoes", "cmdCancel");
     engine.ImportLists2();

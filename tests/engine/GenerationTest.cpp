@@ -2,42 +2,11 @@
 #include "core/WriteSlices.h"
 #include "engine/DomainNameEngine.h"
 #include "platform/LongOperation.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/GenerationFixture.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-using Option = EngineWindow::Option;
-
-class GenerationTest : public AppFixture {
-protected:
-    GenerationTest() : AppFixture(Start::Opened) {}
-
-    void SetUp() override {
-        AppFixture::SetUp();
-        ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Test')"));
-        window.category = "Test";
-        window.domainListID = -1;
-    }
-    void AddWord(const QString& word, bool prefix, bool suffix) {
-        ASSERT_TRUE(app->SPTExecute(
-            "INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) VALUES (?, ?, ?, 2)",
-            {word, prefix ? 1 : 0, suffix ? 1 : 0}));
-    }
-    QStringList Names() { return Column("SELECT cDomainName FROM tDomainNames ORDER BY ID"); }
-    QStringList KeywordForms() {
-        return Column("SELECT cDomainNameWithSpaces FROM tDomainNames ORDER BY ID");
-    }
-    void Generate(const QString& keyword) {
-        window.keyword = keyword;
-        engine.GenerateDomainNames();
-    }
-
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
-};
 
 TEST_F(GenerationTest, AddOnFormsFollowTheKeywordInOrder) {
     AddWord("cheap", true, true);
@@ -164,45 +133,79 @@ TEST_F(GenerationTest, EmptyOrBlankKeywordStopsWithItsMessages) {
     Generate("");
     EXPECT_EQ(dialogs.Texts(),
               QStringList{"Please enter a Domain List Name before clicking the 'Generate' button."});
-    dialogs.Clear();
-    Generate("   ");
-    EXPECT_EQ(dialogs.Texts(),
-              (QStringList{"Please enter a Domain name in the text box before clicking this button.",
-                           "Problem saving this Domain List Name."}));
+    for (const char* blank : {"   ", "  ' ; "}) {
+        dialogs.Clear();
+        Generate(blank);
+        EXPECT_EQ(dialogs.Texts(),
+                  (QStringList{"Please enter a Domain name in the text box before clicking this button.",
+                               "Problem saving this Domain List Name."}))
+            << blank;
+        EXPECT_EQ(window.keyword, "") << blank;
+    }
+    EXPECT_EQ(Count("tDomainLists"), 0);
     EXPECT_EQ(Count("tDomainNames"), 0);
     EXPECT_TRUE(window.domainListAdd);
 }
 
+// What is refused is reported once, after the generation, with the reason it was refused for.
 TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
     const QString label(63, u'a');
     const QString tooLong(64, u'a');
     const QString tooLongMessage =
         "The keyword is too long to give any domain name: a domain name holds at most 63 letters, digits "
         "and hyphens. The list is saved with its keyword.";
+    const QString hyphenMessage = "The keyword gives no domain name: a domain name does not begin or end "
+                                  "with a hyphen. The list is saved with its keyword.";
+    const auto refusedForLength = [](int count) {
+        return QStringLiteral("%1 because %2 too long: a domain name holds at most 63 letters, digits and "
+                              "hyphens.")
+            .arg(count == 1 ? "1 name was not stored" : QStringLiteral("%1 names were not stored").arg(count),
+                 count == 1 ? "it is" : "they are");
+    };
+    const QString twoRefusedForHyphens =
+        "2 names were not stored because they begin or end with a hyphen, which a domain name may not.";
     const struct {
         QString keyword;
-        QString word; // prefix and suffix
+        QStringList words; // prefix and suffix
         std::initializer_list<Option> options;
         QStringList names;
         QStringList messages;
     } cases[] = {
         // A word made only of removed characters leaves the hyphen forms with a hyphen at an edge.
-        {"shoes", "!!!", {Option::GenAddOns, Option::Hyphens}, {"shoes"}, {}},
-        {"!!!", "buy", {Option::GenAddOns, Option::Hyphens}, {"buy"}, {}},
-        {"-shoes-", "", {}, {}, {}},
-        {label, "x", {Option::GenAddOns, Option::Hyphens}, {label}, {}},
-        {tooLong, "x", {Option::GenAddOns, Option::Hyphens}, {}, {tooLongMessage}},
+        {"shoes", {"!!!"}, {Option::GenAddOns, Option::Hyphens}, {"shoes"}, {twoRefusedForHyphens}},
+        {"!!!", {"buy"}, {Option::GenAddOns, Option::Hyphens}, {"buy"}, {twoRefusedForHyphens}},
+        {"-shoes-", {}, {}, {}, {hyphenMessage}},
+        // Refused for its hyphens, not for the length of what is added to it.
+        {"-abc-", {QString(60, u'w')}, {Option::GenAddOns, Option::Hyphens}, {}, {hyphenMessage}},
+        {label, {"x"}, {Option::GenAddOns, Option::Hyphens}, {label}, {refusedForLength(4)}},
+        {tooLong, {"x"}, {Option::GenAddOns, Option::Hyphens}, {}, {tooLongMessage}},
         // Leaving a letter out still gives a name of 63 letters.
-        {tooLong, "x", {Option::GenMisspellings, Option::MisSPMissing}, {label}, {}},
+        {tooLong, {"x"}, {Option::GenMisspellings, Option::MisSPMissing}, {label}, {refusedForLength(1)}},
+        // The misspellings are stored and the add-on forms are too long.
+        {QString(60, u'k'),
+         {"word"},
+         {Option::GenAddOns, Option::GenMisspellings, Option::MisSPMissing},
+         {QString(60, u'k'), QString(59, u'k')},
+         {refusedForLength(2)}},
+        {"shoes",
+         {"!!!", QString(60, u'w')},
+         {Option::GenAddOns, Option::Hyphens},
+         {"shoes"},
+         {"6 names were not stored: 4 are too long (a domain name holds at most 63 letters, digits and "
+          "hyphens) and 2 begin or end with a hyphen, which a domain name may not."}},
         // The length that counts is the cleaned one.
         {QString(62, u'a') + "%%%",
-         "x",
+         {"x"},
          {Option::GenAddOns},
          {QString(62, u'a'), "x" + QString(62, u'a'), QString(62, u'a') + "x"},
          {}},
-        {tooLong + "%", "x", {Option::GenMisspellings, Option::MisSPMissing}, {label}, {}},
+        {tooLong + "%",
+         {"x"},
+         {Option::GenMisspellings, Option::MisSPMissing},
+         {label},
+         {refusedForLength(1)}},
         {QString(100, u'k'),
-         "x",
+         {"x"},
          {Option::GenAddOns, Option::Hyphens, Option::GenMisspellings, Option::MisSPMissing,
           Option::MisSPDouble, Option::MisSPReverse, Option::MisSPKeyboard},
          {},
@@ -211,8 +214,8 @@ TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
     for (const auto& c : cases) {
         ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames; DELETE FROM tDomainLists; DELETE FROM "
                                     "tAddOnWords WHERE CategoryID = 2;"));
-        if (!c.word.isEmpty())
-            AddWord(c.word, true, true);
+        for (const QString& word : c.words)
+            AddWord(word, true, true);
         window.domainListID = -1;
         window.ticked = {};
         window.Tick(c.options);
@@ -308,17 +311,4 @@ TEST_F(GenerationTest, WritesWhileAGenerationYieldsStayAtomic) {
     EXPECT_EQ(other.Select("SELECT COUNT(*) FROM tRegisterDomains").records->Integer(1), 0);
     EXPECT_EQ(other.Select("SELECT cValue FROM tSettings WHERE cName = 'CHK DOMAIN COM'").records->Text(1),
               "False");
-}
-
-// A candidate whose insert failed is tried again when it comes once more, as a name the list
-// does not hold.
-TEST_F(GenerationTest, AFailedInsertIsTriedAgainByTheSameCandidateLater) {
-    ASSERT_TRUE(app->oDB
-                    ->Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.tDomainNames WHEN "
-                              "NEW.cDomainName = 'glas' BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .ok());
-    window.Tick({Option::GenMisspellings, Option::MisSPMissing});
-    Generate("glass");
-    EXPECT_EQ(dialogs.Texts(), (QStringList{"refused", "refused"}));
-    EXPECT_EQ(Names(), (QStringList{"glass", "lass", "gass", "glss"}));
 }

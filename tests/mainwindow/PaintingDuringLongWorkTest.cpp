@@ -22,9 +22,10 @@ constexpr double fastestDisplayHz = 100;
 
 class PaintingDuringLongWorkTest : public AppFixture {
 protected:
+    PaintingDuringLongWorkTest() : AppFixture(Start::Opened) {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        Open();
         qputenv("VANTREL_AVAILABILITY_SERVICE", service.Url("/cknames.php?list=").toUtf8());
         service.SetKeepAlive(true);
         service.SetHandler([](const HttpStub::Request& request) {

@@ -1,9 +1,12 @@
 #include "updater/VersionCheck.h"
+#include "core/WriteSlices.h"
+#include "platform/LongOperation.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/VersionWindow.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -286,6 +289,47 @@ TEST_F(VersionCheckTest, ClosingTheWindowDuringACheckReportsIntoAFreshOne) {
     ASSERT_TRUE(VersionWindow::IsOpen());
     EXPECT_EQ(Log().first(), "     Headers received");
     EXPECT_TRUE(Window().isVisible());
+}
+
+// The daily check's answer that arrives while a generation writes and yields waits for its end:
+// its question opens only when the generation is over and its writes are committed.
+TEST_F(VersionCheckTest, AnAnswerDuringALongOperationWaitsUntilItHasEnded) {
+    ServeAnswer(Answer("99.0", stub.Url("/new.tar.gz").toUtf8(), "abc"));
+    struct Asked {
+        QString title;
+        bool sliceHoldsWrites;
+        bool operationRuns;
+    };
+    std::vector<Asked> asked;
+    platform::SetDialogResponder([&](const platform::DialogRequest& request) {
+        asked.push_back({request.title, app->oDB->InTransaction(), platform::LongOperation::IsRunning()});
+        return 1; // "Cancel"
+    });
+    QPointer<VersionCheck> check;
+    {
+        const platform::LongOperation generation;
+        const WriteSlices slices({100000, std::chrono::hours(1)});
+        int written = 0;
+        const auto writeAndYield = [&] {
+            EXPECT_TRUE(app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName) VALUES (?)",
+                                        {QStringLiteral("n%1.com").arg(++written)}));
+        };
+        check = VersionCheck::Start(true, std::chrono::seconds(5));
+        ASSERT_TRUE(WaitUntil([&] {
+            writeAndYield();
+            return !check || !check->IsActive();
+        }));
+        for (int i = 0; i < 20; ++i) {
+            writeAndYield();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(asked.empty());
+    }
+    ASSERT_TRUE(WaitUntil([&] { return check.isNull(); }));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "New Version 99.0 Available");
+    EXPECT_FALSE(asked[0].sliceHoldsWrites);
+    EXPECT_FALSE(asked[0].operationRuns);
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "engine/GenerationCounts.h"
+
+#include <QStringList>
+
+namespace {
+
+QString counted(int count, const char* one, const char* several) {
+    return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : several);
+}
+
+const QString labelLength = QStringLiteral("a domain name holds at most 63 letters, digits and hyphens");
+const QString labelEdges = QStringLiteral("which a domain name may not");
+
+QString refusedReport(int tooLong, int hyphenAtEdge) {
+    const int refused = tooLong + hyphenAtEdge;
+    const QString notStored = counted(refused, "name was not stored", "names were not stored");
+    if (hyphenAtEdge == 0)
+        return notStored +
+               (refused == 1 ? QStringLiteral(" because it is too long: ")
+                             : QStringLiteral(" because they are too long: ")) +
+               labelLength + u'.';
+    if (tooLong == 0)
+        return notStored +
+               (refused == 1 ? QStringLiteral(" because it begins or ends with a hyphen, ")
+                             : QStringLiteral(" because they begin or end with a hyphen, ")) +
+               labelEdges + u'.';
+    return notStored + QStringLiteral(": ") + counted(tooLong, "is", "are") + QStringLiteral(" too long (") +
+           labelLength + QStringLiteral(") and ") + counted(hyphenAtEdge, "begins or ends", "begin or end") +
+           QStringLiteral(" with a hyphen, ") + labelEdges + u'.';
+}
+
+} // namespace
+
+QString GenerationCounts::Report() const {
+    const QString savedList = QStringLiteral(" The list is saved with its keyword.");
+    if (domainLabels == 0 && hyphenAtEdge == 0 && tooLong > 0)
+        return QStringLiteral("The keyword is too long to give any domain name: ") + labelLength + u'.' +
+               savedList;
+    if (domainLabels == 0 && tooLong == 0 && hyphenAtEdge > 0)
+        return QStringLiteral("The keyword gives no domain name: a domain name does not begin or end with a "
+                              "hyphen.") +
+               savedList;
+    QStringList paragraphs;
+    if (tooLong + hyphenAtEdge > 0)
+        paragraphs << refusedReport(tooLong, hyphenAtEdge);
+    if (lost > 0)
+        paragraphs << counted(lost, "name written earlier was lost", "names written earlier were lost") +
+                          QStringLiteral(" after a database error and ") +
+                          (lost == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
+                          QStringLiteral(" not in the list.");
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
