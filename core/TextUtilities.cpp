@@ -36,6 +36,7 @@ QString App::MessageBox(const QString& message, const QString& /*buttons: not re
     request.text = message;
     request.buttons = {QStringLiteral("Yes, delete"), QStringLiteral("No, Cancel")};
     request.defaultButton = 0;
+    request.escapeButton = 1; // the answer that deletes nothing
     switch (platform::ShowDialog(request)) {
     case 0:
         return QStringLiteral("YES");

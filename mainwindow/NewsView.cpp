@@ -10,8 +10,8 @@ namespace {
 
 // Hands every main-frame navigation to the view before it starts; inner frames load on their
 // own, so that a page's embedded parts do not leave it. The engine reports a navigation that a
-// page's script starts as a link click too, so a link click counts as the user's only when the
-// user's own click or Enter key came before it.
+// page's script starts as a link click too, so a link click counts as the user's only when it
+// goes to the link that the user's own click or Enter key chose.
 class NewsPage : public QWebEnginePage {
 public:
     NewsPage(NewsView* view) : QWebEnginePage(view), view_(view) {}
@@ -20,7 +20,7 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (!isMainFrame)
             return true;
-        return view_->NavigationStarts(url, type == NavigationTypeLinkClicked && view_->TakeUserInput());
+        return view_->NavigationStarts(url, type == NavigationTypeLinkClicked && view_->TakeUserChoice(url));
     }
 
 private:
@@ -31,6 +31,8 @@ private:
 
 NewsView::NewsView(QWidget* parent) : QWebEngineView(parent) {
     setPage(new NewsPage(this));
+    connect(page(), &QWebEnginePage::linkHovered, this,
+            [this](const QString& url) { hoveredLink_ = QUrl(url); });
     // The Edit menu looks for its items' slots on this view when a part of it has the focus.
     setProperty("answersEditMenu", true);
 }
@@ -84,8 +86,9 @@ bool NewsView::NavigationStarts(const QUrl& url, bool userClickedLink) {
     return false;
 }
 
-bool NewsView::TakeUserInput() {
-    return !std::exchange(userInput_, QDeadlineTimer()).hasExpired();
+bool NewsView::TakeUserChoice(const QUrl& url) {
+    const QUrl chosen = std::exchange(chosenLink_, QUrl());
+    return !chosen.isEmpty() && SameAddress(url, chosen);
 }
 
 // The page is drawn, and takes its input, in a child widget that the engine makes; the view
@@ -97,13 +100,12 @@ bool NewsView::event(QEvent* event) {
 }
 
 bool NewsView::eventFilter(QObject* watched, QEvent* event) {
-    using namespace std::chrono_literals;
-    if (event->type() == QEvent::MouseButtonRelease)
-        userInput_ = QDeadlineTimer(1s);
+    if (event->type() == QEvent::MouseButtonPress)
+        chosenLink_ = hoveredLink_;
     else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            userInput_ = QDeadlineTimer(1s);
+            chosenLink_ = hoveredLink_;
     }
     return QWebEngineView::eventFilter(watched, event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <QDeadlineTimer>
 #include <QString>
+#include <QUrl>
 #include <QWebEngineView>
 
 class QWebEnginePage;
@@ -29,10 +29,11 @@ public:
     // Reports a navigation start; returns whether it may go on. Called by the view's page, and
     // by tests as the page would.
     bool NavigationStarts(const QUrl& url, bool userClickedLink);
-    // Whether the user has clicked in the view, or pressed Enter there, within the last second
-    // and since the last link navigation took such an input; takes it. The time bound keeps a
-    // click on plain text from letting a later navigation of the page's own through.
-    bool TakeUserInput();
+    // Whether the address is the link that the user chose: the one the pointer was on when the
+    // user pressed a button in the view, or the one the keyboard focus was on when the user
+    // pressed Enter there (the view reports either as the link hovered). Takes the choice, so
+    // that it lets one navigation through.
+    bool TakeUserChoice(const QUrl& url);
 
 public slots:
     void cut();
@@ -48,7 +49,8 @@ protected:
 private:
     bool reporting_ = false;
     bool refused_ = false;
-    QDeadlineTimer userInput_;
+    QUrl hoveredLink_; // the link the view reports under the pointer or the focus, if any
+    QUrl chosenLink_;  // the hovered link at the user's last press or Enter
     QString requested_;
     QString replacement_;
 };

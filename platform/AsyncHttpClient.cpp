@@ -13,10 +13,6 @@
 namespace platform {
 namespace {
 
-// What the reply holds before its data are written to the file; the network layer stops
-// reading from the socket while it is full.
-constexpr qint64 kReadBufferSize = 4 * 1024 * 1024;
-
 int frameworkCode(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -114,6 +110,7 @@ void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(kAnswerLimitAttribute, answerLimit_);
     for (const auto& [name, value] : headers_)
         request.setRawHeader(name.toUtf8(), value.toUtf8());
 
@@ -131,7 +128,6 @@ void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file)
     } else {
         reply_ = SharedNetworkAccess().get(request);
     }
-    reply_->setReadBufferSize(kReadBufferSize);
     connectReply(reply_, requestId_);
     timer_.start(timeout_);
 }
@@ -145,7 +141,7 @@ void AsyncHttpClient::endTransfer() {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::NoError && status < 400)
             reply->abort();
-        reply->deleteLater();
+        DiscardReply(reply);
     }
     file_.reset();
 }

@@ -19,7 +19,7 @@ class QNetworkReply;
 namespace platform {
 
 // An asynchronous HTTP client over Qt Network: one request at a time, whose answer body is
-// written into a file piece by piece as it arrives (the reply buffers a few MiB at most, so
+// written into a file piece by piece as it arrives (the reply buffers a fraction of a MiB, so
 // memory stays flat whatever the size and speed of the answer), while the conversation is
 // reported through the Event_ handlers. Redirects are not followed. Subclasses override the
 // handlers they need.

@@ -89,6 +89,18 @@ int DesignTextSize(QWidget* control) {
     return size;
 }
 
+// A control's font passes to the children that take theirs from it; a caption's fit is its
+// control's own, so those children are given the font they have before the control's changes.
+void keepChildFonts(QWidget* control) {
+    for (QWidget* child : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont own = child->font();
+        own.setPixelSize(QFontInfo(own).pixelSize());
+        child->setFont(own);
+    }
+}
+
 // Watches a window and its controls: a control that shows or is resized is fitted, and so are the
 // children of a widget that is told that the size hint of a child changed (a new caption).
 class CaptionWatch : public QObject {
@@ -164,8 +176,10 @@ void FitCaption(QWidget* control) {
     font.setPixelSize(size);
     while (size > kSmallestTextSize && !CaptionFits(control, font))
         font.setPixelSize(--size);
-    if (control->font().pixelSize() != size)
+    if (control->font().pixelSize() != size) {
+        keepChildFonts(control);
         control->setFont(font);
+    }
 }
 
 void KeepCaptionsFitted(QWidget* window) {

@@ -93,6 +93,7 @@ Answer AskQuestion(const QString& text, const QString& title, QuestionButtons bu
     case QuestionButtons::YesNo:
         request.buttons = {QStringLiteral("Yes"), QStringLiteral("No")};
         answers = {Answer::Yes, Answer::No};
+        request.escapeButton = 1;
         break;
     case QuestionButtons::YesNoCancel:
         request.buttons = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};

@@ -36,6 +36,7 @@ enum class Answer { None, Yes, No, Cancel, Ok };
 enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
 
 // A modal question with the toolkit's standard buttons; Answer::None when closed without one.
+// Escape answers with the button that changes nothing: "No", or "Cancel" where there is one.
 Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,
                    DialogRequest::Icon icon = DialogRequest::Icon::Question);
 

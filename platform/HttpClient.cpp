@@ -18,6 +18,7 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(static_cast<int>(timeout.count()));
+    request.setAttribute(kAnswerLimitAttribute, answerLimit_);
 
     QNetworkReply* reply = SharedNetworkAccess().post(request, EncodeForm(fields_));
     // The body is taken as it arrives, so that an answer over the limit ends the request at
@@ -51,7 +52,7 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     } else {
         reply->abort();
     }
-    delete reply;
+    DiscardReply(reply);
     return answered ? QString::fromUtf8(body) : QString();
 }
 

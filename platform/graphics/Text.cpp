@@ -32,7 +32,7 @@ int AdvanceAt(const QFontMetrics& metrics, const QString& text, qsizetype i, qsi
 // broken after the blanks that follow a word, a word wider than the width at characters (at least
 // one character per line). Each character is measured once or twice, and the walk stops after
 // maxLines lines, so the cost follows the part of the text that shows, not its length. *more
-// tells whether text was left over.
+// tells whether text that would show was left over: line breaks and blanks alone are not.
 QStringList BreakLines(const QFont& font, const QString& text, int width, bool wrap, int maxLines,
                        bool* more) {
     const QFontMetrics metrics(font);
@@ -78,7 +78,8 @@ QStringList BreakLines(const QFont& font, const QString& text, int width, bool w
         pos = i +
               ((text[i] == QLatin1Char('\r') && i + 1 < length && text[i + 1] == QLatin1Char('\n')) ? 2 : 1);
     }
-    *more = pos <= length;
+    *more =
+        std::any_of(text.begin() + std::min(pos, length), text.end(), [](QChar c) { return !c.isSpace(); });
     return lines;
 }
 

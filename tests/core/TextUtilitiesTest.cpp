@@ -42,6 +42,7 @@ TEST(TextUtilitiesTest, MessageBoxAsksWithTheDeleteButtonsWhateverTheButtonSet) 
             ASSERT_EQ(dialogs.Requests().size(), 1u);
             const auto& request = dialogs.Requests()[0];
             EXPECT_EQ(request.buttons, (QStringList{"Yes, delete", "No, Cancel"}));
+            EXPECT_EQ(DialogRecorder::EscapeCaption(request), "No, Cancel");
             EXPECT_EQ(request.text, "Delete it?");
             EXPECT_EQ(request.title, "Confirm");
             EXPECT_EQ(request.icon, platform::DialogRequest::Icon::Caution);

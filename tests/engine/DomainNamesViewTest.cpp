@@ -123,6 +123,7 @@ TEST_F(DomainNamesViewTest, ClearAsksAndDeletesOnlyThisListsNames) {
               "Are you sure that you would like to clear the list of domain names?");
     EXPECT_EQ(dialogs.Requests()[0].title, "Confirm clear list");
     EXPECT_EQ(dialogs.Requests()[0].buttons, (QStringList{"Yes", "No"}));
+    EXPECT_EQ(DialogRecorder::EscapeCaption(dialogs.Requests()[0]), "No");
     EXPECT_EQ(Column("SELECT cDomainName FROM tDomainNames"), QStringList{"boots"});
     EXPECT_EQ(window.countDomainNames, 0);
     EXPECT_EQ(Count("tDomainLists"), 2);

@@ -80,6 +80,7 @@ TEST_F(RegistrationListTest, ClearAsksThenEmptiesTheListAndResetsCodes) {
     EXPECT_EQ(Count("tRegisterDomains"), 3);
     ASSERT_EQ(dialogs.Requests().size(), 3u);
     EXPECT_EQ(dialogs.Requests()[0].buttons, (QStringList{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(DialogRecorder::EscapeCaption(dialogs.Requests()[0]), "Cancel");
 
     dialogs.Answer("Yes");
     engine.RegClearList();

@@ -110,6 +110,25 @@ TEST(TextBoxTest, LinesBelowTheBoxAreDropped) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+// A one-line box with wrapping: what follows the line takes an ellipsis only when it would show.
+TEST(TextBoxTest, TrailingLineBreaksAddNoEllipsis) {
+    const QFont font = Geneva10();
+    const TextMetrics m = MetricsOf(font);
+    const Rect box{0, 0, m.ascent + m.descent, 200};
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"shoes\n", "shoes"},           {"shoes\r\n", "shoes"},        {"shoes\r", "shoes"},
+        {"shoes\n\n \n", "shoes"},      {"shoes\nboots", "shoes\u2026"}, {"shoes\n\nboots", "shoes\u2026"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = LayoutTextBox(font, QString::fromUtf8(c.text), box, Justification::Left, true);
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        EXPECT_EQ(lines[0].text, QString::fromUtf8(c.shown)) << c.text;
+    }
+}
+
 // Wrapped text in boxes of a few heights: only whole lines are laid out, the first always, and
 // the last one shown ends in an ellipsis when text is left over.
 struct WholeLinesCase {

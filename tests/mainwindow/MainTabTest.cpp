@@ -59,6 +59,21 @@ protected:
     QLabel* Link(int n) { return Label(QStringLiteral("lblLink%1").arg(n)); }
     QString Version() { return QStringLiteral("%1.%2").arg(app->MajorVersion()).arg(app->MinorVersion()); }
     void Press(QWidget* widget) { QTest::mousePress(widget, Qt::LeftButton); }
+    // Opens the window on the stub's news page.
+    NewsView* OpenNews(const HttpStub& news) {
+        qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+        frmMain& window = Window();
+        qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
+        return window.HTMLViewer1();
+    }
+    // Hands each address that the view reports to `seen` before the window takes it.
+    static void WatchReports(NewsView* view, std::function<void(const QString&)> seen) {
+        const auto report = view->DocumentBegin;
+        view->DocumentBegin = [report, seen](const QString& url, bool userClickedLink) {
+            seen(url);
+            report(url, userClickedLink);
+        };
+    }
 
     DesktopRecorder desktop;
 };
@@ -290,10 +305,8 @@ TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
                                          "style='display: block; height: 200px'>more</a></body></html>");
         return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
     });
-    qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+    NewsView* view = OpenNews(news);
     frmMain& window = Window();
-    qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
-    NewsView* view = window.HTMLViewer1();
     EXPECT_EQ(window.cURLOrig, news.Url("/Vantrel/"));
     EXPECT_EQ(view->geometry(), QRect(20, 114, 562, 417));
     auto newsRequests = [&news] {
@@ -308,6 +321,10 @@ TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
     view->page()->runJavaScript("requestAnimationFrame(function() {"
                                 "  requestAnimationFrame(function() { document.title = 'drawn'; }); });");
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->title() == "drawn" && view->focusProxy(); }, 20000));
+    // The pointer comes onto the link, which the view reports, and presses there.
+    QSignalSpy hovered(view->page(), &QWebEnginePage::linkHovered);
+    QTest::mouseMove(view->focusProxy(), QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hovered.isEmpty(); }, 20000));
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20)); // on the link
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
     EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
@@ -334,17 +351,10 @@ TEST_F(MainTabTest, NewsPageThatMovesItselfStaysAndOpensNothing) {
                 "</script></body></html>");
         return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
     });
-    qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+    NewsView* view = OpenNews(news);
     frmMain& window = Window();
-    qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
-    NewsView* view = window.HTMLViewer1();
     int refused = 0; // reports of addresses other than the news page
-    const auto report = view->DocumentBegin;
-    view->DocumentBegin = [&](const QString& url, bool userClickedLink) {
-        if (url != window.cURLOrig)
-            ++refused;
-        report(url, userClickedLink);
-    };
+    WatchReports(view, [&](const QString& url) { refused += url != window.cURLOrig; });
     // Each way twice, unless the view lets one go.
     ASSERT_TRUE(QTest::qWaitFor([&] { return refused >= 6 || !desktop.openedUrls.empty(); }, 20000));
     EXPECT_TRUE(desktop.openedUrls.empty());
@@ -353,14 +363,70 @@ TEST_F(MainTabTest, NewsPageThatMovesItselfStaysAndOpensNothing) {
     EXPECT_EQ(news.Requests().size(), 1u); // the news page, once: it was neither left nor reloaded
 }
 
+TEST_F(MainTabTest, NewsViewOpensOnlyTheLinkThatWasChosen) {
+    // A click anywhere off the link sends the page to an address of its own choosing; the link
+    // itself takes the top of the page.
+    HttpStub news([](const HttpStub::Request& request) {
+        if (request.Path() == "/Vantrel/")
+            return HttpStub::Reply::Text(
+                "<html><body style='margin: 0; height: 400px'>"
+                "<a id='link' href='/other.html' style='display: block; height: 100px'>more</a><script>"
+                "var n = 0;"
+                "document.body.addEventListener('click', function(e) {"
+                "  if (e.target.id != 'link') { location.href = '/moved.html'; document.title = 'moved ' + "
+                "(++n); }"
+                "});"
+                "requestAnimationFrame(function() {"
+                "  requestAnimationFrame(function() { document.title = 'drawn'; }); });"
+                "</script></body></html>");
+        return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
+    });
+    NewsView* view = OpenNews(news);
+    frmMain& window = Window();
+    QStringList reported;
+    WatchReports(view, [&](const QString& url) { reported << url; });
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->title() == "drawn" && view->focusProxy(); }, 20000));
+    QSignalSpy hovered(view->page(), &QWebEnginePage::linkHovered);
+    auto linkReported = [&] {
+        return std::any_of(hovered.begin(), hovered.end(), [&](const QList<QVariant>& report) {
+            return report[0] == news.Url("/other.html");
+        });
+    };
+
+    // Enter on the link that has the keyboard focus (the view reports it as hovered): it opens,
+    // and the view starts the news page afresh.
+    window.activateWindow();
+    view->focusProxy()->setFocus();
+    QTest::keyClick(view->focusProxy(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor(linkReported, 20000));
+    QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
+    EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return news.Requests().size() >= 2u; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->title() == "drawn"; }, 20000));
+    desktop.openedUrls.clear();
+    hovered.clear();
+
+    // On blank space, with the pointer there first: the page's own navigation is refused.
+    QTest::mouseMove(view->focusProxy(), QPoint(20, 300));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.contains(news.Url("/moved.html")); }, 20000));
+    EXPECT_TRUE(desktop.openedUrls.empty());
+
+    // On the link: it opens in the browser.
+    QTest::mouseMove(view->focusProxy(), QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor(linkReported, 20000));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
+    EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
+}
+
 TEST_F(MainTabTest, EditMenuActsOnTheNewsViewWhileItHasTheFocus) {
     HttpStub news([](const HttpStub::Request&) {
         return HttpStub::Reply::Text("<html><body><p>Announcement text</p></body></html>");
     });
-    qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
+    NewsView* view = OpenNews(news);
     frmMain& window = Window();
-    qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
-    NewsView* view = window.HTMLViewer1();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(20000));
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->focusProxy() != nullptr; }, 20000));

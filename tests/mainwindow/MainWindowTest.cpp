@@ -100,6 +100,7 @@ TEST_F(MainWindowTest, FirstRunAsksOnANewDatabaseAndYesOpensTheGenerateTab) {
             "This appears to be a new install - do you want to start by adding a new Domain Name list now?");
         EXPECT_EQ(question.title, "Please confirm");
         EXPECT_EQ(question.buttons, (QStringList{"Yes", "No"}));
+        EXPECT_EQ(DialogRecorder::EscapeCaption(question), "No");
         EXPECT_EQ(window.TabPanel1()->Value(), c.tab) << c.answer;
         frmMain::destroyInstance();
     }

@@ -236,6 +236,7 @@ TEST_F(MaintainTabTest, DeleteAsksThenRemovesTheCategoryWithItsWordsOnly) {
     EXPECT_EQ(question.title, "Delete Category?");
     EXPECT_EQ(question.text, "Are you sure you want to delete this category?\n\nDefault");
     EXPECT_EQ(question.icon, platform::DialogRequest::Icon::Question);
+    EXPECT_EQ(DialogRecorder::EscapeCaption(question), "No");
     EXPECT_EQ(Count("tCategories"), 3);
 
     dialogs.Answer("Yes");

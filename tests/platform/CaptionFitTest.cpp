@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,4 +107,32 @@ TEST(CaptionFitTest, AWatchedWindowFitsACaptionWheneverItChanges) {
         EXPECT_TRUE(platform::CaptionFits(later));
         EXPECT_EQ(TextSize(label) == ownSize, text == "Done"); // a short caption gets its size back
     }
+}
+
+TEST(CaptionFitTest, FittingAGroupsTitleLeavesItsChildrensFonts) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* group = new QGroupBox(kLong, &window);
+    group->setGeometry(10, 10, 120, 150);
+    QFont twelve = group->font();
+    twelve.setPixelSize(12);
+    group->setFont(twelve);
+    auto* check = new QCheckBox(QStringLiteral("Dot"), group);
+    check->setGeometry(10, 30, 100, 20);
+    auto* label = new QLabel(QStringLiteral("Dash"), group);
+    label->setGeometry(10, 60, 100, 20);
+    platform::KeepCaptionsFitted(&window);
+    window.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_LT(TextSize(group), 12);
+    EXPECT_TRUE(platform::CaptionFits(group));
+    for (const QWidget* child : {static_cast<const QWidget*>(check), static_cast<const QWidget*>(label)}) {
+        EXPECT_EQ(TextSize(child), 12) << child->metaObject()->className();
+        EXPECT_TRUE(platform::CaptionFits(child));
+    }
+    group->setTitle(QStringLiteral("Dots")); // the title fits again: the group gets its size back
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextSize(group), 12);
+    EXPECT_EQ(TextSize(check), 12);
 }

@@ -1,5 +1,6 @@
 // The synchronous POST against a loopback stub.
 #include "platform/HttpClient.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 
@@ -131,4 +132,32 @@ TEST(HttpClientTest, KeptConnectionGivesTheSameResults) {
         stub.SetHandler([](const HttpStub::Request&) { return HttpStub::Reply::Text("next"); });
         EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 5s), "next");
     }
+}
+
+TEST(HttpClientTest, EndlessChunkedAnswerIsNotReadFarAheadOfTheClient) {
+    // While the test's thread is held, only the network layer takes the body. A bounded one
+    // stops once its read buffer is full; what then stalls the server is that buffer and the
+    // sockets' own buffers, a few MiB.
+    constexpr qint64 ceiling = 64 * 1024 * 1024;
+    FloodServer server;
+    server.HoldEventLoopOnceFlowing(ceiling);
+    platform::HttpClient client;
+    client.SetAnswerLimit(64 * 1024);
+    EXPECT_EQ(client.Post(QUrl(server.Url()), 30s), QString());
+    EXPECT_GT(server.SentWhileHeld(), 0);
+    EXPECT_LT(server.SentWhileHeld(), ceiling);
+}
+
+TEST(HttpClientTest, AnswersAreAskedForAndTakenUncompressed) {
+    // The network layer would take a compressed body apart from the read buffer, as fast as it
+    // came: nothing is inflated, and a server that compresses all the same is taken at its word.
+    HttpStub stub([](const HttpStub::Request&) {
+        HttpStub::Reply reply = HttpStub::Reply::Text("not gzip at all");
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        return reply;
+    });
+    platform::HttpClient client;
+    EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 5s), "not gzip at all");
+    ASSERT_EQ(stub.Requests().size(), 1u);
+    EXPECT_EQ(stub.Requests()[0].headers.value("accept-encoding"), "identity");
 }

@@ -17,6 +17,10 @@ QStringList DialogRecorder::Texts() const {
     return texts;
 }
 
+QString DialogRecorder::EscapeCaption(const platform::DialogRequest& request) {
+    return request.buttons.value(request.escapeButton);
+}
+
 int DialogRecorder::respond(const platform::DialogRequest& request) {
     requests_.push_back(request);
     if (answers_.isEmpty())

@@ -20,6 +20,8 @@ public:
 
     const std::vector<platform::DialogRequest>& Requests() const { return requests_; }
     QStringList Texts() const;
+    // The caption of the button that Escape presses in the request, "" for none.
+    static QString EscapeCaption(const platform::DialogRequest& request);
     void Clear() { requests_.clear(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/AsyncHttpClient.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
@@ -247,5 +248,29 @@ INSTANTIATE_TEST_SUITE_P(Limits, AnswerLimit,
                          [](const testing::TestParamInfo<LimitCase>& info) {
                              return std::string(info.param.name);
                          });
+
+} // namespace
+
+namespace {
+
+TEST_F(AsyncHttpClientTest, EndlessChunkedAnswerIsNotReadFarAheadOfTheClient) {
+    // As for the synchronous client: while the test's thread is held, a bounded network layer
+    // stops taking the body once the read buffer is full, with a request body or without.
+    constexpr qint64 ceiling = 64 * 1024 * 1024;
+    for (const bool post : {false, true}) {
+        FloodServer server;
+        server.HoldEventLoopOnceFlowing(ceiling);
+        RecordingClient flooded;
+        flooded.SetAnswerLimit(1024 * 1024);
+        if (post)
+            flooded.Post(QUrl(server.Url()), File());
+        else
+            flooded.Get(QUrl(server.Url()), File());
+        ASSERT_TRUE(WaitEnded(flooded)) << post;
+        EXPECT_EQ(Outline(flooded.events), QStringList({"headers 200 ", "error 100"})) << post;
+        EXPECT_GT(server.SentWhileHeld(), 0) << post;
+        EXPECT_LT(server.SentWhileHeld(), ceiling) << post;
+    }
+}
 
 } // namespace

@@ -72,6 +72,8 @@ TEST_F(VersionCheckDownloadTest, VerifiedDownloadIsLaunchedAndTheProgramQuits) {
     EXPECT_EQ(Dialogs()[1], "Download Complete, Would You Like To Launch The Update?");
     EXPECT_EQ(dialogs.Requests()[0].buttons, QStringList({"OK", "Cancel"}));
     EXPECT_EQ(dialogs.Requests()[1].buttons, QStringList({"Yes", "No"}));
+    EXPECT_EQ(DialogRecorder::EscapeCaption(dialogs.Requests()[0]), "Cancel");
+    EXPECT_EQ(DialogRecorder::EscapeCaption(dialogs.Requests()[1]), "No");
 
     ASSERT_EQ(stub.Requests().size(), 2u);
     EXPECT_EQ(stub.Requests()[1].method, "GET");
@@ -176,16 +178,17 @@ TEST_F(VersionCheckDownloadTest, NewVersionWithoutAddressIsOnlyAnnounced) {
     EXPECT_EQ(Status(), "Complete");
 }
 
-TEST_F(VersionCheckDownloadTest, NameThatNoFileCanHaveFailsTheSilentDownloadWithCodeOne) {
+TEST_F(VersionCheckDownloadTest, NameTooLongForAFileDownloadsUnderTheProductsName) {
     downloadUrl = stub.Url("/files/" + QString(300, 'n'));
     dialogs.Answer("OK");
+    dialogs.Answer("Yes");
     ASSERT_TRUE(RunCheck(true));
-    EXPECT_EQ(Dialogs().last(), "HTTP Error: 1 occured while attempting to update.");
-    EXPECT_EQ(Log().last(), "Download commenced.") << "a silent download's error adds no log line";
-    EXPECT_EQ(stub.Requests().size(), 1u);
-    EXPECT_EQ(Window().startTry().text(), "Retry");
-    EXPECT_TRUE(Window().startTry().isEnabled());
-    EXPECT_EQ(Window().stopDone().text(), "Close");
+    EXPECT_EQ(stub.Requests().size(), 2u);
+    ASSERT_EQ(desktop.openedFiles.size(), 1);
+    const QFileInfo launched(desktop.openedFiles[0]);
+    EXPECT_EQ(launched.fileName(), "Vantrel-9.9");
+    EXPECT_EQ(Read(launched.filePath()), payload);
+    EXPECT_EQ(Status(), "Launching Update");
 }
 
 TEST_F(VersionCheckDownloadTest, RedirectedDownloadKeepsTheServedRecord) {

@@ -60,6 +60,30 @@ TEST(VersionNumbers, RunningTextReadsWithAPointInEveryLocale) {
     }
 }
 
+struct NumberCase {
+    const char* text;
+    double served;
+    double running;
+};
+
+class NonFiniteReadings : public testing::TestWithParam<NumberCase> {};
+
+// A number too large for a double, an infinity or a NaN is no version: no update is offered.
+TEST_P(NonFiniteReadings, CountAsZero) {
+    const NumberCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(ServedVersionNumber(QString::fromUtf8(c.text)), c.served) << c.text;
+    EXPECT_DOUBLE_EQ(RunningVersionNumber(QString::fromUtf8(c.text)), c.running) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NonFiniteReadings,
+                         testing::Values(NumberCase{"4e444", 0, 0}, NumberCase{"-4e444", 0, 0},
+                                         NumberCase{"1e308", 1e308, 1e308}, NumberCase{"2.5e1", 25, 25},
+                                         NumberCase{"inf", 0, 0}, NumberCase{"Infinity", 0, 0},
+                                         NumberCase{"-inf", 0, 0}, NumberCase{"nan", 0, 0},
+                                         NumberCase{"NaN 1.7", 0, 0}));
+
+INSTANTIATE_TEST_SUITE_P(Overflow, VersionRule, testing::Values(VersionCase{"1.6", "4e444", false}));
+
 struct BytesCase {
     qint64 bytes;
     const char* text;
