@@ -13,7 +13,8 @@
 namespace platform {
 namespace {
 
-int frameworkCode(QNetworkReply::NetworkError error) {
+// The number by which the Event_Error handlers tell a failure apart.
+int errorCode(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
@@ -212,7 +213,7 @@ void AsyncHttpClient::onFinished(quint64 id) {
     if (!current(id) || !writeAvailable(id))
         return;
     if (!headersSeen_) {
-        failTransfer(frameworkCode(reply_->error()));
+        failTransfer(errorCode(reply_->error()));
         return;
     }
     // An answer that breaks off after its headers is complete with what has arrived.
