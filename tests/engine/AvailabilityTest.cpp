@@ -1,6 +1,6 @@
 // Asking the availability service and storing its answers.
 #include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"

@@ -1,7 +1,7 @@
 // "Copy Names".
 #include "engine/DomainNameEngine.h"
 #include "engine/frmCopyDomainNamesOptions.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"

@@ -1,6 +1,6 @@
 // Saving a domain list for a keyword.
 #include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/QtPrinting.h"
 

@@ -1,7 +1,7 @@
 // The domain lists view, removing lists and the keyword import.
 #include "engine/DomainNameEngine.h"
 #include "engine/frmImportLists2.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/QtPrinting.h"
 

@@ -1,6 +1,6 @@
 // The names view of the current list: load, ticks, sort and clear.
 #include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/QtPrinting.h"
 

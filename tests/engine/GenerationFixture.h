@@ -3,7 +3,7 @@
 // The fixture of the generation tests: an App with its database, a category "Test" (ID 2) to
 // fill with add-on words, and the engine on a fake window that starts a new list.
 #include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 
 using Option = EngineWindow::Option;

@@ -1,6 +1,6 @@
 // The registration list view: load, clipboard, ticks, sort, clear and "Add All".
 #include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"

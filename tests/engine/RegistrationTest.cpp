@@ -1,7 +1,7 @@
 // The registration list's additions and the hand-over to the registrar.
 #include "core/ServiceAddresses.h"
 #include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
