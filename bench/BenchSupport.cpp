@@ -1,8 +1,6 @@
 #include "bench/BenchSupport.h"
 
 #include "platform/plugin/PluginLoader.h"
-#include "platform/ToolkitFont.h"
-#include "platform/WebEngineSetup.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,26 +9,10 @@
 
 namespace bench {
 
-Toolkit::Platform::Platform(Screen screen) {
-    if (screen == Screen::Offscreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    platform::PrepareWebEngine();
-}
-
 Toolkit::Toolkit(int& argc, char** argv, Screen screen)
-    : platform_(screen), application_(argc, argv),
-      loaded_(plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
-    if (screen == Screen::Display)
-        platform::ApplyToolkitFont();
+    : environment_(argc, argv, screen), loaded_(plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
     if (!loaded_)
         std::fprintf(stderr, "the grid plug-in could not be loaded\n");
-}
-
-Program::PrivateDataHome::PrivateDataHome() {
-    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
 }
 
 Program::Program(int& argc, char** argv, Screen screen) : Toolkit(argc, argv, screen) {

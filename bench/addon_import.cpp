@@ -3,12 +3,11 @@
 // The floor inserts the same rows by the same autocommit statement without the look-up, on a
 // file of its own. Argument: the number of records (default 10,000, the most a download stores).
 #include "core/App.h"
+#include "tests/support/ProgramEnvironment.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,8 +23,7 @@ public:
     using App::InsertAddOnPair;
 };
 
-void openInFolderOfItsOwn(App& app, const QTemporaryDir& folder) {
-    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+void open(App& app) {
     app.Setup();
     app.OpenDatabase();
 }
@@ -33,14 +31,13 @@ void openInFolderOfItsOwn(App& app, const QTemporaryDir& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const ProgramEnvironment environment(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     double floorMs = 0;
     {
-        QTemporaryDir folder;
         App app;
-        openInFolderOfItsOwn(app, folder);
+        open(app);
         const auto start = Clock::now();
         for (int i = 0; i < records; ++i)
             app.SPTExecute(QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) "
@@ -49,9 +46,9 @@ int main(int argc, char** argv) {
         floorMs = milliseconds(Clock::now() - start);
     }
 
-    QTemporaryDir folder;
+    environment.EmptyDataHome(); // the import on a file of its own too
     ImportingApp app;
-    openInFolderOfItsOwn(app, folder);
+    open(app);
     const auto start = Clock::now();
     for (int i = 0; i < records; ++i)
         app.InsertAddOnPair(QStringLiteral("word%1|Many|0|1").arg(i));

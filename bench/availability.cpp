@@ -6,6 +6,7 @@
 #include "bench/KeepAliveServer.h"
 #include "engine/DomainNameEngine.h"
 #include "engine/TopLevelDomains.h"
+#include "tests/support/FakeEngineWindow.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,9 +37,10 @@ int main(int argc, char* argv[]) {
     bench::KeepAliveServer server;
     bench::RequestFloor(server.Address(), 20); // the network stack's first use is paid here, by neither side
     // Every domain ticked, a new HTTP client per request.
-    bench::Window window;
-    window.listId = 1;
-    window.address = server.Address();
+    FakeEngineWindow window;
+    window.domainListID = 1;
+    window.availabilityAddress = server.Address();
+    window.domains.fill(true);
     DomainNameEngine engine(window);
     double floorMs = 0;
     double checkMs = 0;

@@ -67,13 +67,6 @@ void answerDialogs() {
     });
 }
 
-void pointServicesAtClosedPort() {
-    for (const char* variable :
-         {"VANTREL_ADDON_WORD_SERVICE", "VANTREL_UPDATE_SERVICE", "VANTREL_NEWS_PAGE",
-          "VANTREL_PUBLISHER_WEB_SITE", "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_SITE"})
-        qputenv(variable, "http://127.0.0.1:9");
-}
-
 // Opens the window and waits until it shows on the display and its news view has loaded.
 frmMain& openWindow() {
     frmMain& window = frmMain::instance();
@@ -149,12 +142,12 @@ int main(int argc, char* argv[]) {
     bench::VirtualDisplay display;
     if (!display.Ready())
         return 1;
-    pointServicesAtClosedPort();
     bench::Program program(argc, argv, bench::Screen::Display);
     if (!program.Loaded())
         return 1;
     App& app = program.app();
     answerDialogs();
+    // The availability service on a server of its own; every other service stays unreachable.
     bench::KeepAliveServer server;
     qputenv("VANTREL_AVAILABILITY_SERVICE", server.Address().toUtf8());
     bench::InsertTickedNames(app, checkListId, checkNames);
