@@ -1,8 +1,8 @@
 #include "bench/BenchSupport.h"
 
+#include "bench/Timing.h"
 #include "platform/plugin/PluginLoader.h"
 
-#include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
@@ -10,7 +10,8 @@
 namespace bench {
 
 Toolkit::Toolkit(int& argc, char** argv, Screen screen)
-    : environment_(argc, argv, screen), loaded_(plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
+    : environment_(argc, argv, screen),
+      loaded_(plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
     if (!loaded_)
         std::fprintf(stderr, "the grid plug-in could not be loaded\n");
 }
@@ -34,7 +35,6 @@ void FillCategory(App& app, int categoryId, int words) {
 }
 
 double InsertFloor(App& app, int listId, bool oneTransaction) {
-    using Clock = std::chrono::steady_clock;
     const auto names = app.SPTSelect(
         QStringLiteral(
             "SELECT cDomainName, cDomainNameWithSpaces FROM tDomainNames WHERE DomainListID = ? ORDER BY ID"),
@@ -51,19 +51,19 @@ double InsertFloor(App& app, int listId, bool oneTransaction) {
     sqlite3_prepare_v2(
         db, "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)",
         -1, &insert, nullptr);
-    const auto start = Clock::now();
-    if (oneTransaction)
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const auto& [name, words] : rows) {
-        sqlite3_bind_int(insert, 1, 1000000 + listId);
-        sqlite3_bind_text(insert, 2, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert, 3, words.constData(), static_cast<int>(words.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    if (oneTransaction)
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double elapsed = Milliseconds([&] {
+        if (oneTransaction)
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto& [name, words] : rows) {
+            sqlite3_bind_int(insert, 1, 1000000 + listId);
+            sqlite3_bind_text(insert, 2, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, words.constData(), static_cast<int>(words.size()), SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        if (oneTransaction)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
     sqlite3_finalize(insert);
     sqlite3_exec(db, "DELETE FROM tDomainNames WHERE DomainListID >= 1000000", nullptr, nullptr, nullptr);
     sqlite3_close(db);

@@ -4,23 +4,18 @@
 // each timed step runs several times, interleaved, and the best time of each counts. Growth
 // compares the time per candidate of the two sizes, beside the same figure of the floor.
 #include "bench/BenchSupport.h"
+#include "bench/Timing.h"
 #include "engine/DomainNameEngine.h"
 #include "tests/support/FakeEngineWindow.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Option = EngineWindow::Option;
 constexpr int repetitions = 5;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 struct Run {
     int listId;
@@ -39,9 +34,7 @@ Run generate(App& app, int words, const QString& keyword) {
                  Option::MisSPDouble, Option::MisSPReverse, Option::MisSPKeyboard});
     window.domains.fill(true);
     DomainNameEngine engine(window);
-    const auto start = Clock::now();
-    engine.GenerateDomainNames();
-    const double elapsed = milliseconds(Clock::now() - start);
+    const double elapsed = bench::Milliseconds([&] { engine.GenerateDomainNames(); });
     const auto count = app.SPTSelect(
         QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window.domainListID});
     return {window.domainListID, static_cast<int>(count->Integer(1)), elapsed};

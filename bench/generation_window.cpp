@@ -7,6 +7,7 @@
 // argument, when given, is the number of add-on words.
 #include "bench/BenchSupport.h"
 #include "bench/KeepAliveServer.h"
+#include "bench/Timing.h"
 #include "bench/VirtualDisplay.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/NewsView.h"
@@ -15,7 +16,6 @@
 #include "tests/support/FrameCounter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <QCheckBox>
@@ -26,15 +26,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int checkNames = 500;
 constexpr int checkRounds = 5;
 constexpr int floorRuns = 3;
 constexpr int checkListId = 1;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 struct Timed {
     double ms;
@@ -44,9 +39,9 @@ struct Timed {
 // Clicks the button as the user would and times what the click runs.
 Timed click(frmMain& window, const char* button) {
     FrameCounter counter(window);
-    const auto start = Clock::now();
-    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-    return {milliseconds(Clock::now() - start), counter.frames};
+    const double ms = bench::Milliseconds(
+        [&] { QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton); });
+    return {ms, counter.frames};
 }
 
 void processEventsFor(int ms) {

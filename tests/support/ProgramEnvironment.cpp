@@ -27,7 +27,8 @@ ProgramEnvironment::ProgramEnvironment(int& argc, char** argv, Screen screen)
 
 void ProgramEnvironment::EmptyDataHome() const {
     const QDir home(surroundings_.dataHome.path());
-    for (const QFileInfo& entry : home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry :
+         home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (entry.isDir())
             QDir(entry.filePath()).removeRecursively();
         else
