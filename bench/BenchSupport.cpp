@@ -1,36 +1,19 @@
 #include "bench/BenchSupport.h"
 
+#include "bench/Timing.h"
 #include "platform/plugin/PluginLoader.h"
-#include "platform/ToolkitFont.h"
-#include "platform/WebEngineSetup.h"
 
-#include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
 
 namespace bench {
 
-Toolkit::Platform::Platform(Screen screen) {
-    if (screen == Screen::Offscreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    platform::PrepareWebEngine();
-}
-
 Toolkit::Toolkit(int& argc, char** argv, Screen screen)
-    : platform_(screen), application_(argc, argv),
+    : environment_(argc, argv, screen),
       loaded_(plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable())) {
-    if (screen == Screen::Display)
-        platform::ApplyToolkitFont();
     if (!loaded_)
         std::fprintf(stderr, "the grid plug-in could not be loaded\n");
-}
-
-Program::PrivateDataHome::PrivateDataHome() {
-    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
 }
 
 Program::Program(int& argc, char** argv, Screen screen) : Toolkit(argc, argv, screen) {
@@ -52,7 +35,6 @@ void FillCategory(App& app, int categoryId, int words) {
 }
 
 double InsertFloor(App& app, int listId, bool oneTransaction) {
-    using Clock = std::chrono::steady_clock;
     const auto names = app.SPTSelect(
         QStringLiteral(
             "SELECT cDomainName, cDomainNameWithSpaces FROM tDomainNames WHERE DomainListID = ? ORDER BY ID"),
@@ -69,19 +51,19 @@ double InsertFloor(App& app, int listId, bool oneTransaction) {
     sqlite3_prepare_v2(
         db, "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)",
         -1, &insert, nullptr);
-    const auto start = Clock::now();
-    if (oneTransaction)
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const auto& [name, words] : rows) {
-        sqlite3_bind_int(insert, 1, 1000000 + listId);
-        sqlite3_bind_text(insert, 2, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert, 3, words.constData(), static_cast<int>(words.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    if (oneTransaction)
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double elapsed = Milliseconds([&] {
+        if (oneTransaction)
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto& [name, words] : rows) {
+            sqlite3_bind_int(insert, 1, 1000000 + listId);
+            sqlite3_bind_text(insert, 2, name.constData(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, words.constData(), static_cast<int>(words.size()), SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        if (oneTransaction)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
     sqlite3_finalize(insert);
     sqlite3_exec(db, "DELETE FROM tDomainNames WHERE DomainListID >= 1000000", nullptr, nullptr, nullptr);
     sqlite3_close(db);

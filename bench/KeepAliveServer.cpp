@@ -1,9 +1,9 @@
 #include "bench/KeepAliveServer.h"
 
+#include "bench/Timing.h"
 #include "core/App.h"
 #include "engine/TopLevelDomains.h"
 
-#include <chrono>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -89,23 +89,23 @@ void InsertTickedNames(App& app, int listId, int count) {
 }
 
 double RequestFloor(const QString& address, int count) {
-    using Clock = std::chrono::steady_clock;
     QNetworkAccessManager manager;
-    const auto start = Clock::now();
-    for (int i = 0; i < count; ++i) {
-        QNetworkRequest request(requestFor(address, TickedNameAt(i)));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
-        QNetworkReply* reply = manager.post(request, QByteArray());
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
-        reply->readAll();
-        delete reply;
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return Milliseconds([&] {
+        for (int i = 0; i < count; ++i) {
+            QNetworkRequest request(requestFor(address, TickedNameAt(i)));
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::ManualRedirectPolicy);
+            request.setHeader(QNetworkRequest::ContentTypeHeader,
+                              QByteArrayLiteral("application/x-www-form-urlencoded"));
+            QNetworkReply* reply = manager.post(request, QByteArray());
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            if (!reply->isFinished())
+                loop.exec();
+            reply->readAll();
+            delete reply;
+        }
+    });
 }
 
 } // namespace bench

@@ -2,21 +2,14 @@
 // record is looked up by its category and word among the words stored so far, then inserted.
 // The floor inserts the same rows by the same autocommit statement without the look-up, on a
 // file of its own. Argument: the number of records (default 10,000, the most a download stores).
+#include "bench/Timing.h"
 #include "core/App.h"
+#include "tests/support/ProgramEnvironment.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The program's App with its download's store step in reach.
 class ImportingApp : public App {
@@ -24,8 +17,7 @@ public:
     using App::InsertAddOnPair;
 };
 
-void openInFolderOfItsOwn(App& app, const QTemporaryDir& folder) {
-    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+void open(App& app) {
     app.Setup();
     app.OpenDatabase();
 }
@@ -33,29 +25,28 @@ void openInFolderOfItsOwn(App& app, const QTemporaryDir& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const ProgramEnvironment environment(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     double floorMs = 0;
     {
-        QTemporaryDir folder;
         App app;
-        openInFolderOfItsOwn(app, folder);
-        const auto start = Clock::now();
-        for (int i = 0; i < records; ++i)
-            app.SPTExecute(QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) "
-                                          "VALUES (?, 0, 1, 2)"),
-                           {QStringLiteral("word%1").arg(i)});
-        floorMs = milliseconds(Clock::now() - start);
+        open(app);
+        floorMs = bench::Milliseconds([&] {
+            for (int i = 0; i < records; ++i)
+                app.SPTExecute(QStringLiteral("INSERT INTO tAddOnWords (cWord, lPrefix, lSuffix, CategoryID) "
+                                              "VALUES (?, 0, 1, 2)"),
+                               {QStringLiteral("word%1").arg(i)});
+        });
     }
 
-    QTemporaryDir folder;
+    environment.EmptyDataHome(); // the import on a file of its own too
     ImportingApp app;
-    openInFolderOfItsOwn(app, folder);
-    const auto start = Clock::now();
-    for (int i = 0; i < records; ++i)
-        app.InsertAddOnPair(QStringLiteral("word%1|Many|0|1").arg(i));
-    const double importMs = milliseconds(Clock::now() - start);
+    open(app);
+    const double importMs = bench::Milliseconds([&] {
+        for (int i = 0; i < records; ++i)
+            app.InsertAddOnPair(QStringLiteral("word%1|Many|0|1").arg(i));
+    });
 
     std::printf("records: %d\n", records);
     std::printf("import_ms: %.0f\n", importMs);

@@ -4,22 +4,18 @@
 // same server, in the same run. Prints the best of three rounds of each.
 #include "bench/BenchSupport.h"
 #include "bench/KeepAliveServer.h"
+#include "bench/Timing.h"
 #include "engine/DomainNameEngine.h"
 #include "engine/TopLevelDomains.h"
+#include "tests/support/FakeEngineWindow.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int nameCount = 500;
 constexpr int rounds = 3;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 } // namespace
 
@@ -36,9 +32,10 @@ int main(int argc, char* argv[]) {
     bench::KeepAliveServer server;
     bench::RequestFloor(server.Address(), 20); // the network stack's first use is paid here, by neither side
     // Every domain ticked, a new HTTP client per request.
-    bench::Window window;
-    window.listId = 1;
-    window.address = server.Address();
+    FakeEngineWindow window;
+    window.domainListID = 1;
+    window.availabilityAddress = server.Address();
+    window.domains.fill(true);
     DomainNameEngine engine(window);
     double floorMs = 0;
     double checkMs = 0;
@@ -48,9 +45,7 @@ int main(int argc, char* argv[]) {
         floorMs = round == 0 ? floorRound : std::min(floorMs, floorRound);
 
         const int connectionsBefore = server.connections;
-        const auto start = Clock::now();
-        engine.CheckSelectedDomains();
-        const double checkRound = milliseconds(Clock::now() - start);
+        const double checkRound = bench::Milliseconds([&] { engine.CheckSelectedDomains(); });
         checkMs = round == 0 ? checkRound : std::min(checkMs, checkRound);
         checkConnections += server.connections - connectionsBefore;
     }

@@ -4,21 +4,18 @@
 // each timed step runs several times, interleaved, and the best time of each counts. Growth
 // compares the time per candidate of the two sizes, beside the same figure of the floor.
 #include "bench/BenchSupport.h"
+#include "bench/Timing.h"
 #include "engine/DomainNameEngine.h"
+#include "tests/support/FakeEngineWindow.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Option = EngineWindow::Option;
 constexpr int repetitions = 5;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 struct Run {
     int listId;
@@ -28,17 +25,19 @@ struct Run {
 
 Run generate(App& app, int words, const QString& keyword) {
     bench::FillCategory(app, 2, words);
-    bench::Window window;
+    // A new list, every option and every domain ticked.
+    FakeEngineWindow window;
     window.keyword = keyword;
     window.category = QStringLiteral("Bench");
-    window.optionsTicked = true;
+    window.domainListID = -1;
+    window.Tick({Option::GenAddOns, Option::GenMisspellings, Option::Hyphens, Option::MisSPMissing,
+                 Option::MisSPDouble, Option::MisSPReverse, Option::MisSPKeyboard});
+    window.domains.fill(true);
     DomainNameEngine engine(window);
-    const auto start = Clock::now();
-    engine.GenerateDomainNames();
-    const double elapsed = milliseconds(Clock::now() - start);
+    const double elapsed = bench::Milliseconds([&] { engine.GenerateDomainNames(); });
     const auto count = app.SPTSelect(
-        QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window.listId});
-    return {window.listId, static_cast<int>(count->Integer(1)), elapsed};
+        QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window.domainListID});
+    return {window.domainListID, static_cast<int>(count->Integer(1)), elapsed};
 }
 
 void removeNames(App& app, int listId) {

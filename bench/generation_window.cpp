@@ -7,6 +7,7 @@
 // argument, when given, is the number of add-on words.
 #include "bench/BenchSupport.h"
 #include "bench/KeepAliveServer.h"
+#include "bench/Timing.h"
 #include "bench/VirtualDisplay.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/NewsView.h"
@@ -15,7 +16,6 @@
 #include "tests/support/FrameCounter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <QCheckBox>
@@ -26,15 +26,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int checkNames = 500;
 constexpr int checkRounds = 5;
 constexpr int floorRuns = 3;
 constexpr int checkListId = 1;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 struct Timed {
     double ms;
@@ -44,9 +39,9 @@ struct Timed {
 // Clicks the button as the user would and times what the click runs.
 Timed click(frmMain& window, const char* button) {
     FrameCounter counter(window);
-    const auto start = Clock::now();
-    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-    return {milliseconds(Clock::now() - start), counter.frames};
+    const double ms = bench::Milliseconds(
+        [&] { QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton); });
+    return {ms, counter.frames};
 }
 
 void processEventsFor(int ms) {
@@ -65,13 +60,6 @@ void answerDialogs() {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(request.text));
         return request.defaultButton;
     });
-}
-
-void pointServicesAtClosedPort() {
-    for (const char* variable :
-         {"VANTREL_ADDON_WORD_SERVICE", "VANTREL_UPDATE_SERVICE", "VANTREL_NEWS_PAGE",
-          "VANTREL_PUBLISHER_WEB_SITE", "VANTREL_REGISTRAR_SITE", "VANTREL_KEYWORD_RESEARCH_SITE"})
-        qputenv(variable, "http://127.0.0.1:9");
 }
 
 // Opens the window and waits until it shows on the display and its news view has loaded.
@@ -149,12 +137,12 @@ int main(int argc, char* argv[]) {
     bench::VirtualDisplay display;
     if (!display.Ready())
         return 1;
-    pointServicesAtClosedPort();
     bench::Program program(argc, argv, bench::Screen::Display);
     if (!program.Loaded())
         return 1;
     App& app = program.app();
     answerDialogs();
+    // The availability service on a server of its own; every other service stays unreachable.
     bench::KeepAliveServer server;
     qputenv("VANTREL_AVAILABILITY_SERVICE", server.Address().toUtf8());
     bench::InsertTickedNames(app, checkListId, checkNames);

@@ -5,6 +5,7 @@
 // QTableView over a QAbstractTableModel with the same rows, columns and size (the peer a Qt
 // programmer would pick). The same grid with 10,000-character names shows what long texts cost.
 #include "bench/BenchSupport.h"
+#include "bench/Timing.h"
 #include "platform/plugin/BoundProperty.h"
 #include "platform/plugin/DataGrid.h"
 #include "platform/plugin/DataGridPicture.h"
@@ -23,14 +24,11 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 900;
 constexpr int kHeight = 600;
@@ -145,9 +143,7 @@ double MedianMicroseconds(int runs, const std::function<void()>& work) {
     std::vector<double> times;
     times.reserve(runs);
     for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        times.push_back(bench::Milliseconds(work) * 1000.0);
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[runs / 2];

@@ -1,7 +1,5 @@
 // Asking the availability service and storing its answers.
-#include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 
@@ -9,12 +7,10 @@
 
 using namespace std::chrono_literals;
 
-class AvailabilityTest : public AppFixture {
+class AvailabilityTest : public EngineFixture {
 protected:
-    AvailabilityTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        EngineFixture::SetUp();
         window.availabilityAddress = stub.Url("/cknames.php?list=");
         engine.SetAvailabilityTimeout(2s);
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) "
@@ -33,8 +29,6 @@ protected:
     }
 
     HttpStub stub;
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
 };
 
 TEST_F(AvailabilityTest, RequestAsksForTheTickedDomainsInOrder) {

@@ -1,8 +1,6 @@
 // "Copy Names".
-#include "engine/DomainNameEngine.h"
 #include "engine/frmCopyDomainNamesOptions.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 
@@ -34,12 +32,10 @@ void Answer(const CopyChoice& choice) {
 
 } // namespace
 
-class CopyNamesTest : public AppFixture {
+class CopyNamesTest : public EngineFixture {
 protected:
-    CopyNamesTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        EngineFixture::SetUp();
         window.domainListID = 1;
         desktop.clipboard = "kept";
         ASSERT_TRUE(app->SPTExecute(
@@ -52,11 +48,9 @@ protected:
     }
     void TearDown() override {
         platform::SetModalResponder({});
-        AppFixture::TearDown();
+        EngineFixture::TearDown();
     }
 
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
     DesktopRecorder desktop;
 };
 

@@ -1,23 +1,16 @@
 // Saving a domain list for a keyword.
-#include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
 using Option = EngineWindow::Option;
 
-class DomainListSaveTest : public AppFixture {
+class DomainListSaveTest : public EngineFixture {
 protected:
-    DomainListSaveTest() : AppFixture(Start::Opened) {}
-
     QStringList Lists() {
         return Column(
             "SELECT '[' || cListName || '|' || cListKeyword || '|' || lAddWords || lMisspell || ']' "
             "FROM tDomainLists ORDER BY ID");
     }
-
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
 };
 
 TEST_F(DomainListSaveTest, NewListIsNamedFromKeywordCategoryAndMisspellingOption) {

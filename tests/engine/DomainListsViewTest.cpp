@@ -1,8 +1,6 @@
 // The domain lists view, removing lists and the keyword import.
-#include "engine/DomainNameEngine.h"
 #include "engine/frmImportLists2.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QFile>
@@ -11,13 +9,11 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-class DomainListsViewTest : public AppFixture {
+class DomainListsViewTest : public EngineFixture {
 protected:
-    DomainListsViewTest() : AppFixture(Start::Opened) {}
-
     void TearDown() override {
         platform::SetModalResponder({});
-        AppFixture::TearDown();
+        EngineFixture::TearDown();
     }
     void AddLists(const QStringList& names) {
         for (const QString& name : names)
@@ -31,9 +27,6 @@ protected:
             dialog.findChild<QPushButton*>(button)->click();
         });
     }
-
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
 };
 
 TEST_F(DomainListsViewTest, NoListShowsNothingAndKeepsTheCurrentList) {

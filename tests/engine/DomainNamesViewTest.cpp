@@ -1,15 +1,11 @@
 // The names view of the current list: load, ticks, sort and clear.
-#include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
-class DomainNamesViewTest : public AppFixture {
+class DomainNamesViewTest : public EngineFixture {
 protected:
-    DomainNamesViewTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        EngineFixture::SetUp();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
                                     "(1, 'shoes Default ', 'shoes'), (2, 'boots Default ', 'boots')"));
         ASSERT_TRUE(app->SPTExecute(
@@ -25,9 +21,6 @@ protected:
             names << row;
         return names;
     }
-
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
 };
 
 TEST_F(DomainNamesViewTest, LoadShowsTheCurrentListAndItsKeyword) {

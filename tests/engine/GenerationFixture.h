@@ -2,18 +2,14 @@
 
 // The fixture of the generation tests: an App with its database, a category "Test" (ID 2) to
 // fill with add-on words, and the engine on a fake window that starts a new list.
-#include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using Option = EngineWindow::Option;
 
-class GenerationTest : public AppFixture {
+class GenerationTest : public EngineFixture {
 protected:
-    GenerationTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        EngineFixture::SetUp();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Test')"));
         window.category = "Test";
         window.domainListID = -1;
@@ -31,7 +27,4 @@ protected:
         window.keyword = keyword;
         engine.GenerateDomainNames();
     }
-
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
 };

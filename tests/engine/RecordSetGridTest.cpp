@@ -1,7 +1,6 @@
 // The record-set-bound grid.
 #include "core/RecordSet.h"
 #include "engine/REALSQLDataGrid.h"
-#include "tests/engine/FakeEngineWindow.h"
 #include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,12 @@
 // The registration list view: load, clipboard, ticks, sort, clear and "Add All".
-#include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 
-class RegistrationListTest : public AppFixture {
+class RegistrationListTest : public EngineFixture {
 protected:
-    RegistrationListTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        EngineFixture::SetUp();
         ASSERT_TRUE(app->SPTExecute(
             "INSERT INTO tRegisterDomains (ID, cDomainName, lSelected, tAdded) VALUES "
             "(1, 'shoes.com', 1, '2026-12-01 10:00:00'), (2, 'boots.net', 0, '2026-12-03 10:00:00'), "
@@ -18,8 +14,6 @@ protected:
     }
     QStringList Shown() { return FakeEngineWindow::Rows(window.registered, 2); }
 
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
     DesktopRecorder desktop;
 };
 

@@ -1,25 +1,19 @@
 // The registration list's additions and the hand-over to the registrar.
 #include "core/ServiceAddresses.h"
-#include "engine/DomainNameEngine.h"
-#include "tests/engine/FakeEngineWindow.h"
-#include "tests/support/AppFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 
-class RegistrationTest : public AppFixture {
+class RegistrationTest : public EngineFixture {
 protected:
-    RegistrationTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        EngineFixture::SetUp();
         window.domainListID = 1;
     }
     QStringList Registered() {
         return Column("SELECT cDomainName || ':' || lSelected FROM tRegisterDomains ORDER BY ID");
     }
 
-    FakeEngineWindow window;
-    DomainNameEngine engine{window};
     DesktopRecorder desktop;
 };
 

@@ -2,7 +2,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/plugin/HostedControl.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
@@ -12,21 +12,15 @@
 #include <QTest>
 #include <QTimer>
 
-class GridInteractionTest : public AppFixture {
+class GridInteractionTest : public WindowFixture {
 protected:
-    GridInteractionTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "
                                     "(1, 'boots Default ', 'boots'), (2, 'shoes Default ', 'shoes')"));
         ASSERT_TRUE(
             app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) VALUES "
                             "(1, 2, 'cheapshoes', 0), (2, 2, 'shoes', 0)"));
-    }
-    void TearDown() override {
-        frmMain::destroyInstance();
-        AppFixture::TearDown();
     }
     plugin::HostedControl* Grid(frmMain& window, const char* name) {
         auto* grid = window.findChild<plugin::HostedControl*>(QLatin1String(name) + "Control");

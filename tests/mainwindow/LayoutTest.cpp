@@ -10,7 +10,7 @@
 #include "platform/CaptionFit.h"
 #include "platform/plugin/HostedControl.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 #include "updater/VersionWindow.h"
@@ -89,21 +89,17 @@ void SavePicture(QWidget& window, const QString& name) {
 
 } // namespace
 
-class LayoutTest : public AppFixture {
+class LayoutTest : public WindowFixture {
 protected:
-    LayoutTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         AddTwoLists();
     }
     void TearDown() override {
-        frmMain::destroyInstance();
         if (VersionWindow::IsOpen())
             delete &VersionWindow::instance();
-        AppFixture::TearDown();
+        WindowFixture::TearDown();
     }
-    template <typename T> T* Control(const char* name) { return frmMain::instance().findChild<T*>(name); }
 
     DesktopRecorder desktop;
 };

@@ -7,7 +7,7 @@
 #include "mainwindow/NewsView.h"
 #include "platform/CaptionFit.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
@@ -36,20 +36,13 @@ QStringList Urls(const DesktopRecorder& desktop) {
 
 } // namespace
 
-class MainTabTest : public AppFixture {
+class MainTabTest : public WindowFixture {
 protected:
-    MainTabTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         // A stored list: no first-run question.
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword) VALUES ('x', 'x')"));
     }
-    void TearDown() override {
-        frmMain::destroyInstance();
-        AppFixture::TearDown();
-    }
-    frmMain& Window() { return frmMain::instance(); }
     void Brand(const Branding& branding) {
         app->cAppBrandName = branding.brand;
         app->cLinkText = branding.texts;

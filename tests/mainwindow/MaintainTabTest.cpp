@@ -5,7 +5,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 
@@ -34,12 +34,10 @@ struct AddWordAnswer {
 
 } // namespace
 
-class MaintainTabTest : public AppFixture {
+class MaintainTabTest : public WindowFixture {
 protected:
-    MaintainTabTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         // Categories in byte order: "Apparel" < "Default" < "gadgets".
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('gadgets'), (' Apparel ')"));
         ASSERT_TRUE(app->SPTExecute("DELETE FROM tAddOnWords"));
@@ -55,12 +53,8 @@ protected:
     }
     void TearDown() override {
         platform::SetModalResponder({});
-        frmMain::destroyInstance();
-        AppFixture::TearDown();
+        WindowFixture::TearDown();
     }
-    frmMain& Window() { return frmMain::instance(); }
-    template <typename T> T* Control(const char* name) { return Window().findChild<T*>(name); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
     QComboBox* Chooser() { return Control<QComboBox>("cboCategory"); }
     QComboBox* GenChooser() { return Control<QComboBox>("cboGenCategory"); }
     QStringList Words() {

@@ -2,7 +2,7 @@
 // however often the loops yield.
 #include "mainwindow/frmMain.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/FrameCounter.h"
 #include "tests/support/HttpStub.h"
 
@@ -20,12 +20,10 @@ constexpr double fastestDisplayHz = 100;
 
 } // namespace
 
-class PaintingDuringLongWorkTest : public AppFixture {
+class PaintingDuringLongWorkTest : public WindowFixture {
 protected:
-    PaintingDuringLongWorkTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         qputenv("VANTREL_AVAILABILITY_SERVICE", service.Url("/cknames.php?list=").toUtf8());
         service.SetKeepAlive(true);
         service.SetHandler([](const HttpStub::Request& request) {
@@ -45,13 +43,9 @@ protected:
         app->oDB->Commit();
     }
     void TearDown() override {
-        frmMain::destroyInstance();
         qputenv("VANTREL_AVAILABILITY_SERVICE", "http://127.0.0.1:9");
-        AppFixture::TearDown();
+        WindowFixture::TearDown();
     }
-    frmMain& Window() { return frmMain::instance(); }
-    template <typename T> T* Control(const char* name) { return Window().findChild<T*>(name); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
 
     // "New List", then the options and the keyword.
     void PrepareGeneration() {

@@ -1,6 +1,6 @@
 // The window's saved bounds and option check boxes.
 #include "mainwindow/frmMain.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
@@ -22,19 +22,12 @@ const char* const boxes[] = {"chkDomainCom",    "chkDomainOrg",   "chkDomainNet"
 
 } // namespace
 
-class SavedSettingsTest : public AppFixture {
+class SavedSettingsTest : public WindowFixture {
 protected:
-    SavedSettingsTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName) VALUES ('no first-run question')"));
     }
-    void TearDown() override {
-        frmMain::destroyInstance();
-        AppFixture::TearDown();
-    }
-    frmMain& Window() { return frmMain::instance(); }
     QCheckBox* Box(const char* name) { return Window().findChild<QCheckBox*>(name); }
     QRect Bounds() {
         const QRect g = Window().geometry();

@@ -2,7 +2,7 @@
 // <build>/screenshots/lists.png, generate.png, availability.png and register.png.
 #include "mainwindow/frmMain.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
@@ -13,18 +13,12 @@
 #include <QPushButton>
 #include <QTest>
 
-class ScreenshotTest : public AppFixture {
+class ScreenshotTest : public WindowFixture {
 protected:
-    ScreenshotTest() : AppFixture(Start::Opened) {}
-
     void SetUp() override {
-        AppFixture::SetUp();
+        WindowFixture::SetUp();
         AddTwoLists();
         QDir().mkpath(SCREENSHOT_FOLDER);
-    }
-    void TearDown() override {
-        frmMain::destroyInstance();
-        AppFixture::TearDown();
     }
     void Save(frmMain& window, const char* name) {
         QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 #include "mainwindow/frmAddWord.h"
 #include "mainwindow/frmMain.h"
 #include "platform/TabPanel.h"
-#include "tests/support/AppFixture.h"
+#include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 
@@ -13,22 +13,14 @@
 #include <QPushButton>
 #include <QTest>
 
-class TabsTest : public AppFixture {
+class TabsTest : public WindowFixture {
 protected:
-    TabsTest() : AppFixture(Start::Opened) {}
-
-    void TearDown() override {
-        frmMain::destroyInstance();
-        AppFixture::TearDown();
-    }
-    frmMain& Window() {
+    frmMain& Window() override {
         if (!frmMain::exists())
             dialogs.Answer("No"); // the first-run question of an empty database
         frmMain& window = frmMain::instance();
         return window;
     }
-    template <typename T> T* Control(const char* name) { return Window().findChild<T*>(name); }
-    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
     int Tab() { return Window().TabPanel1()->Value(); }
     void AddLists() {
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES "

@@ -1,4 +1,4 @@
-#include "tests/engine/FakeEngineWindow.h"
+#include "tests/support/FakeEngineWindow.h"
 
 #include "core/RecordSet.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window as the engine's tests and the benchmarks stand it in: plain fields that say
+// what it shows, and real grids.
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
 #include "platform/HttpClient.h"
@@ -11,8 +13,8 @@
 #include <set>
 
 // The window as the engine sees it: plain fields, three real grids with the row handlers the
-// main window gives them, and a record of every progress value and tab change. The test binary
-// loads the grid plug-in before its first test.
+// main window gives them, and a record of every progress value and tab change. The grids are
+// opened on construction, so the grid plug-in is loaded before the first fake is made.
 class FakeEngineWindow : public EngineWindow {
 public:
     FakeEngineWindow();
