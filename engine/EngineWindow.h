@@ -10,7 +10,7 @@ class HttpClient;
 
 // What the domain name engine reads and changes of the main window: the keyword box, the
 // generator's category chooser, the option check boxes, the current list and the progress bar.
-// The main window implements it; engine tests use a small implementation of their own.
+// The main window implements it; tests and benchmarks use the fake in tests/support.
 class EngineWindow {
 public:
     // The option check boxes the engine reads.
