@@ -8,15 +8,21 @@
 RecordSet::RecordSet(QStringList columns) : columns_(std::move(columns)) {}
 
 void RecordSet::AddNull() {
-    fields_.push_back({});
+    addField({});
 }
 
 void RecordSet::AddInteger(qint64 value) {
-    fields_.push_back({value, 0, Type::Integer});
+    addField({value, 0, Type::Integer});
 }
 
 void RecordSet::AddDouble(double value) {
-    fields_.push_back({std::bit_cast<qint64>(value), 0, Type::Double});
+    addField({std::bit_cast<qint64>(value), 0, Type::Double});
+}
+
+void RecordSet::addField(const Field& field) {
+    if (fieldBlocks_.empty() || fieldBlocks_.back().size() == fieldsPerBlock)
+        fieldBlocks_.emplace_back().reserve(fieldsPerBlock);
+    fieldBlocks_.back().push_back(field);
 }
 
 void RecordSet::AddText(std::string_view utf8) {
@@ -28,7 +34,7 @@ void RecordSet::AddBlob(std::string_view bytes) {
 }
 
 void RecordSet::addBytes(Type type, std::string_view bytes) {
-    fields_.push_back({bytes_.size(), static_cast<qint32>(bytes.size()), type});
+    addField({bytes_.size(), static_cast<qint32>(bytes.size()), type});
     if (!bytes.empty())
         bytes_.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -56,7 +62,8 @@ void RecordSet::MovePrevious() {
 const RecordSet::Field* RecordSet::current(int position) const {
     if (AtEnd() || position < 1 || position > FieldCount())
         return nullptr;
-    return &fields_[static_cast<std::size_t>(cursor_) * columns_.size() + (position - 1)];
+    const std::size_t index = static_cast<std::size_t>(cursor_) * columns_.size() + (position - 1);
+    return &fieldBlocks_[index / fieldsPerBlock][index % fieldsPerBlock];
 }
 
 QVariant RecordSet::field(int position) const {

@@ -11,9 +11,9 @@
 // record set stands on its first row. Fields are found by column name (letter case ignored) or
 // by position counted from 1; an empty or missing field reads as empty text, 0 or false.
 //
-// The fields of all rows lie in one array, a row after the other, and the bytes of all texts and
-// blobs in one buffer; a text becomes a QString only when it is read, so that reading a large
-// query costs no allocation per row or per text.
+// The fields of all rows lie in a few large blocks, a row after the other, and the bytes of all
+// texts and blobs in one buffer; a text becomes a QString only when it is read, so that reading a
+// large query costs no allocation per row or per text, and a block, once full, never moves.
 class RecordSet {
 public:
     explicit RecordSet(QStringList columns);
@@ -56,12 +56,15 @@ private:
         Type type = Type::Null;
     };
 
+    static constexpr std::size_t fieldsPerBlock = 4096;
+
+    void addField(const Field& field);
     const Field* current(int position) const;
     QVariant field(int position) const;
     void addBytes(Type type, std::string_view bytes);
 
     QStringList columns_;
-    std::vector<Field> fields_;
+    std::vector<std::vector<Field>> fieldBlocks_; // each holds at most fieldsPerBlock
     QByteArray bytes_;
     int rowCount_ = 0;
     int cursor_ = -1;

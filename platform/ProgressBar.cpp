@@ -6,9 +6,17 @@
 
 namespace platform {
 
+// A value above the maximum shows as full, so a raise that leaves the bar as it looks (the
+// usual case in a long loop once the bar is full) needs no redraw.
 void ProgressBar::SetValue(int value) {
+    const bool changesLook = shownProgress(value) != shownProgress(value_);
     value_ = value;
-    repaint();
+    if (changesLook)
+        repaint();
+}
+
+int ProgressBar::shownProgress(int value) const {
+    return qBound(0, value, Maximum());
 }
 
 void ProgressBar::paintEvent(QPaintEvent*) {
@@ -17,7 +25,7 @@ void ProgressBar::paintEvent(QPaintEvent*) {
     option.initFrom(this);
     option.minimum = 0;
     option.maximum = Maximum();
-    option.progress = qBound(0, value_, Maximum());
+    option.progress = shownProgress(value_);
     option.textVisible = false;
     style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
 }

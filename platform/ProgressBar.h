@@ -5,7 +5,8 @@
 namespace platform {
 
 // A thin progress bar, maximum 100, whose value may rise above its maximum (it then shows as
-// full). Setting the value redraws the bar at once, so progress is seen inside long loops.
+// full). Setting a value that changes how the bar looks redraws it at once, so progress is seen
+// inside long loops.
 class ProgressBar : public QWidget {
 public:
     explicit ProgressBar(QWidget* parent = nullptr) : QWidget(parent) {}
@@ -18,6 +19,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int shownProgress(int value) const;
+
     int value_ = 0;
 };
 

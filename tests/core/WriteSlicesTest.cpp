@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <QDialog>
 
 using namespace std::chrono_literals;
@@ -124,6 +125,51 @@ TEST_F(WriteSlicesTest, AFailureInsideASliceKeepsTheWritesBeforeIt) {
         EXPECT_EQ(Committed(), c.kept + QStringList{"after.com"});
         EXPECT_EQ(app->oDB->LostWrites(), 0u);
     }
+}
+
+// A slice written again binds every value as it was bound the first time: its kind, its number,
+// its text to the last byte.
+TEST_F(WriteSlicesTest, ASliceWrittenAgainStoresTheSameValues) {
+    ASSERT_TRUE(app->oDB
+                    ->Execute("CREATE TABLE tValueKinds (v);"
+                              "CREATE TEMP TRIGGER undoKinds BEFORE INSERT ON main.tValueKinds "
+                              "WHEN NEW.v = 'undo' BEGIN SELECT RAISE(ROLLBACK, 'undone'); END")
+                    .ok());
+    const QVariantList values{QVariant(),
+                              true,
+                              42,
+                              QVariant::fromValue(std::numeric_limits<qulonglong>::max()),
+                              qlonglong(-1) << 40,
+                              2.5,
+                              QString(),
+                              "plain",
+                              QString::fromUtf8("gr\xC3\xBCn \xF0\x9F\x91\x9F"),
+                              QString(QChar(0xFEFF)) + "after a byte-order mark",
+                              QByteArray("bytes")};
+    const auto writeAll = [&] {
+        for (const QVariant& value : values)
+            ASSERT_TRUE(app->SPTExecute("INSERT INTO tValueKinds (v) VALUES (?)", {value}));
+    };
+    const auto stored = [&] {
+        QStringList rows;
+        auto result = other.Select("SELECT typeof(v) || ' ' || quote(CAST(v AS BLOB)) FROM tValueKinds "
+                                   "ORDER BY rowid");
+        for (RecordSet& records = *result.records; !records.AtEnd(); records.MoveNext())
+            rows << records.Text(1);
+        return rows;
+    };
+    writeAll();
+    const QStringList once = stored();
+    ASSERT_EQ(once.size(), values.size());
+    ASSERT_TRUE(app->SPTExecute("DELETE FROM tValueKinds"));
+    {
+        const WriteSlices slices({1000, 1h});
+        writeAll();
+        EXPECT_FALSE(app->SPTExecute("INSERT INTO tValueKinds (v) VALUES ('undo')"));
+    }
+    EXPECT_EQ(dialogs.Texts(), QStringList{"undone"});
+    EXPECT_EQ(stored(), once);
+    EXPECT_EQ(app->oDB->LostWrites(), 0u);
 }
 
 // A slice whose commit fails, at its end or at the commit a write makes due, is written once
