@@ -22,7 +22,7 @@ std::optional<int> AddOnWordStore::FindCategory(const QString& name) const {
     const auto found =
         app_.SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1 ORDER BY CategoryID")
                            .arg(categoryNameMatches()),
-                       {TextMatch::Pattern(name)});
+                       {name});
     if (!found)
         return std::nullopt;
     if (found->RecordCount() == 0)
@@ -48,9 +48,8 @@ bool AddOnWordStore::DeleteCategory(const QString& name) const {
     return app_.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID IN "
                                           "(SELECT CategoryID FROM tCategories WHERE %1)")
                                .arg(matches),
-                           {TextMatch::Pattern(name)}) &&
-           app_.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches),
-                           {TextMatch::Pattern(name)});
+                           {name}) &&
+           app_.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches), {name});
 }
 
 std::shared_ptr<RecordSet> AddOnWordStore::Words(int categoryId) const {
@@ -69,7 +68,7 @@ std::optional<bool> AddOnWordStore::HasWord(int categoryId, const QString& word)
     const auto found =
         app_.SPTSelect(QStringLiteral("SELECT cWord FROM tAddOnWords WHERE CategoryID = ? AND %1")
                            .arg(TextMatch::Condition(QStringLiteral("cWord"))),
-                       {categoryId, TextMatch::Pattern(word)});
+                       {categoryId, word});
     if (!found)
         return std::nullopt;
     return found->RecordCount() > 0;

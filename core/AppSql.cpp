@@ -47,13 +47,13 @@ QString App::GetSetting(const QString& name, const QString& defaultValue) {
     const QString key = settingsKey(name);
     const QString query = QStringLiteral("SELECT PK, cName, cValue FROM tSettings WHERE %1 ORDER BY PK")
                               .arg(TextMatch::Condition(QStringLiteral("TRIM(cName)")));
-    Database::QueryResult found = oDB->Select(query, {TextMatch::Pattern(key)});
+    Database::QueryResult found = oDB->Select(query, {key});
     if (found.records && found.records->RecordCount() > 0)
         return found.records->Text(QStringLiteral("cValue"));
 
     // A missing key is stored with the reader's default; a failure here is silent.
     oDB->Execute(QStringLiteral("INSERT INTO tSettings (cName, cValue) VALUES (?, ?)"), {key, defaultValue});
-    found = oDB->Select(query, {TextMatch::Pattern(key)});
+    found = oDB->Select(query, {key});
     if (!found.records) {
         platform::Alert(
             QStringLiteral("Problem creating the value of %1 in the settings database.").arg(key));
@@ -68,7 +68,7 @@ bool App::SaveSetting(const QString& name, const QString& value) {
     const QString key = settingsKey(name);
     Database::QueryResult found = oDB->Select(QStringLiteral("SELECT PK FROM tSettings WHERE %1 ORDER BY PK")
                                                   .arg(TextMatch::Condition(QStringLiteral("cName"))),
-                                              {TextMatch::Pattern(key)});
+                                              {key});
     SqlStatus status;
     if (found.records && found.records->RecordCount() > 0)
         status = oDB->Execute(QStringLiteral("UPDATE tSettings SET cValue = ? WHERE PK = ?"),

@@ -7,9 +7,7 @@
 // whole text, whatever its length, and gives no character a meaning of its own.
 namespace TextMatch {
 
-// "<expression> = ? COLLATE NOCASE", bound with Pattern(text).
+// "<expression> = ? COLLATE NOCASE", bound with the text itself.
 QString Condition(const QString& expression);
-// The value to bind for the condition: the text itself.
-QString Pattern(const QString& text);
 
 } // namespace TextMatch

@@ -62,7 +62,7 @@ bool DomainNameEngine::insertDomainList(const QVariantList& row, bool quiet) {
     // Letter case is ignored; "%" and "_" in a name are part of the name.
     const QString findByName = QStringLiteral("SELECT ID FROM tDomainLists WHERE %1 ORDER BY ID")
                                    .arg(TextMatch::Condition(QStringLiteral("cListName")));
-    const auto existing = app.SPTSelect(findByName, {TextMatch::Pattern(listName)});
+    const auto existing = app.SPTSelect(findByName, {listName});
     if (!existing)
         return false;
     if (existing->RecordCount() > 0) {
@@ -77,7 +77,7 @@ bool DomainNameEngine::insertDomainList(const QVariantList& row, bool quiet) {
         row);
     if (!inserted)
         return false;
-    const auto created = app.SPTSelect(findByName, {TextMatch::Pattern(listName)});
+    const auto created = app.SPTSelect(findByName, {listName});
     if (created && created->RecordCount() > 0)
         window_.SetDomainListID(static_cast<int>(created->Integer(1)));
     return true;
