@@ -3,7 +3,7 @@
 
 #include "gridplugin/GridEvent.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

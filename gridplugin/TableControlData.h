@@ -8,7 +8,7 @@
 #include "gridplugin/GridEvent.h"
 #include "gridplugin/GridHeaderData.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // field. Values that are strings or objects come back as the caller's own reference.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <QString>
 

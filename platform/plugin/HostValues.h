@@ -2,7 +2,7 @@
 // values), pictures and the system object. Each New... answers one reference for the caller.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include "platform/graphics/Picture.h"
 
