@@ -5,7 +5,7 @@
 #include "gridplugin/CRow.h"
 #include "gridplugin/GridControl.h"
 #include "gridplugin/GridHeaderData.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "gridplugin/GridControl.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Theme.h"

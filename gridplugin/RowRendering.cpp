@@ -6,7 +6,7 @@
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
 #include "gridplugin/MarkerPaint.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Transfer.h"
