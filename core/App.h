@@ -45,6 +45,8 @@ public:
     QString GetSetting(const QString& name, const QString& defaultValue);
     void LoadConfigParams(const QString& line);
     static QString MessageBox(const QString& message, const QString& buttons, const QString& title);
+    // Whether an answer of MessageBox is its "YES", in any letter case.
+    static bool IsYes(const QString& answer);
     void OpenDatabase();
     bool SaveSetting(const QString& name, const QString& value);
     void Setup();

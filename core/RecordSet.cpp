@@ -45,10 +45,6 @@ void RecordSet::EndRow() {
         cursor_ = 0;
 }
 
-QString RecordSet::ColumnName(int position) const {
-    return position >= 1 && position <= FieldCount() ? columns_[position - 1] : QString();
-}
-
 void RecordSet::MoveNext() {
     if (cursor_ < RecordCount())
         ++cursor_;

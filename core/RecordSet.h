@@ -28,7 +28,6 @@ public:
 
     int RecordCount() const { return rowCount_; }
     int FieldCount() const { return static_cast<int>(columns_.size()); }
-    QString ColumnName(int position) const;
     // The position of a column, found by name as the field readers find it; 0 when it is missing.
     int FieldPosition(const QString& column) const;
 

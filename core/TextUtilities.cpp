@@ -47,6 +47,10 @@ QString App::MessageBox(const QString& message, const QString& /*buttons: not re
     }
 }
 
+bool App::IsYes(const QString& answer) {
+    return answer.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+}
+
 int App::StringLength(const QString& text, const QString& fontName, int pointSize) {
     if (text.isEmpty())
         return 0;

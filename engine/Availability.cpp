@@ -181,13 +181,16 @@ void DomainNameEngine::DomainNamesCheckingStatus(bool reset) {
     QVariantList values;
     for (int i = 0; i < static_cast<int>(topLevelDomains.size()); ++i) {
         const QString column = QLatin1String(topLevelDomains[i].statusColumn);
-        if (reset)
-            statements << QStringLiteral("UPDATE tDomainNames SET %1 = 0 WHERE %1 = 5").arg(column);
-        else if (window_.IsDomainTicked(i))
-            statements << QStringLiteral("UPDATE tDomainNames SET %1 = 5 WHERE lSelected = 1 AND %1 = 0")
+        if (reset) {
+            statements << QStringLiteral("UPDATE tDomainNames SET %1 = ? WHERE %1 = ?").arg(column);
+            values << DomainStatus::NotChecked << DomainStatus::Pending;
+        } else if (window_.IsDomainTicked(i)) {
+            statements << QStringLiteral("UPDATE tDomainNames SET %1 = ? WHERE lSelected = 1 AND %1 = ?")
                               .arg(column);
+            values << DomainStatus::Pending << DomainStatus::NotChecked;
+        }
     }
     if (!statements.isEmpty())
-        App::instance().SPTExecute(statements.join(u';') + u';');
+        App::instance().SPTExecute(statements.join(u';') + u';', values);
     LoadDomainNames();
 }

@@ -72,7 +72,7 @@ void DomainNameEngine::RemoveDomainList() {
     const QString answer =
         App::MessageBox(QStringLiteral("Confirm that you want to delete:  ") + row.CellText(1),
                         QStringLiteral("Yes No"), QStringLiteral("Confirm deletion of this Domain List"));
-    if (answer.compare(QLatin1String("YES"), Qt::CaseInsensitive) != 0)
+    if (!App::IsYes(answer))
         return;
     // The names and the list go together or not at all.
     const qint64 id = row.ItemData().toLongLong();

@@ -39,6 +39,7 @@ public:
     void DomainNamesSwitchSelect(int row, bool ticked);
     void DomainNamesSortOrder(int column);
     void ClearDomainNamesList();
+    // Shows the names of the list selected in the lists grid; kept though nothing calls it.
     void ShowDomainNames();
 
     // --- candidate name generation
@@ -65,6 +66,8 @@ public:
     bool CheckAListOfDomainNames(int id, const QString& items);
     bool CheckAListOfDomainsParse(const QString& reply, int id);
     void CheckCell1Domain(int row, int column);
+    // Marks the ticked domains of the ticked names as pending, or resets them; kept though
+    // nothing calls it.
     void DomainNamesCheckingStatus(bool reset);
 
     // --- registration list and its hand-over to the registrar

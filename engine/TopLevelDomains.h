@@ -38,6 +38,7 @@ inline constexpr std::array<int, 8> copyOrder{0, 2, 1, 3, 4, 5, 6, 7};
 
 // Status codes of a name and domain.
 namespace DomainStatus {
+inline constexpr int NotChecked = 0; // as are an empty value and 1
 inline constexpr int Available = 2;
 inline constexpr int NotAvailable = 3;
 inline constexpr int OnRegistrationList = 4;

@@ -8,7 +8,7 @@
 #include "gridplugin/EObject.h"
 #include "gridplugin/Ref.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace platform::graphics {
 struct Rect;

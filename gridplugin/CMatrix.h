@@ -7,7 +7,7 @@
 #include "gridplugin/CColumn.h"
 #include "gridplugin/CRow.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <vector>
 

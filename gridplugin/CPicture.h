@@ -4,7 +4,7 @@
 
 #include "gridplugin/EObject.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

@@ -5,7 +5,7 @@
 #include "gridplugin/ColorRule.h"
 #include "gridplugin/EObject.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

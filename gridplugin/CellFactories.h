@@ -15,6 +15,7 @@ CCell* CellFactory_Progress(const CCell& templ);
 CCell* CellFactory_CheckBox(const CCell& templ);
 CCell* CellFactory_SmallCheckBox(const CCell& templ);
 CCell* CellFactory_PopupMenu(const CCell& templ);
+// Not in the factory table; kept though nothing calls it.
 CCell* CellFactory_Disclosure(const CCell& templ);
 
 constexpr int kCellFactoryCount = 6;

@@ -2,7 +2,7 @@
 // data inside an instance (the host writes its place into each record at registration).
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

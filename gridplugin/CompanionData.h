@@ -4,7 +4,7 @@
 
 #include "gridplugin/RowHandleData.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstdint>
 

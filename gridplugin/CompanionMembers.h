@@ -3,7 +3,7 @@
 // hold one reference for the caller.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

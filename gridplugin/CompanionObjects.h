@@ -3,7 +3,7 @@
 // host makes no instance or there is nothing to wrap.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <vector>
 

@@ -16,6 +16,7 @@ public:
     void AddReference() { ++referenceCount_; }
     // Drops one reference; the last one destroys the object.
     void RemoveReference();
+    // Kept though nothing calls it (objects are never copied).
     void ResetReferenceCount() { referenceCount_ = 1; }
     int32_t ReferenceCount() const { return referenceCount_; }
 

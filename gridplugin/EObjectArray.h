@@ -15,15 +15,16 @@ public:
     ~EObjectArray() override;
 
     EObject*& operator[](int32_t i) { return items_[i]; }
+    // Element i without a bounds test; kept though nothing calls it.
     EObject* PeekAt(int32_t i) const { return items_[i]; }
     EObject* GetAt(int32_t i) const { return i >= 0 && i < count_ ? items_[i] : nullptr; }
     int32_t Count() const { return count_; }
-    int32_t Capacity() const { return capacity_; }
 
     void Append(EObject* object);
     void Insert(int32_t i, EObject* object);
     void Remove(int32_t i, int32_t n);
     void Resize(int32_t n, EObject* fill);
+    // Kept though nothing calls it.
     void Swap(int32_t i, int32_t j);
 
 private:

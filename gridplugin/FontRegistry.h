@@ -2,7 +2,7 @@
 // are compared without letter case; the drawing code turns a number back into its name.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "gridplugin/CScrollbar.h"
 #include "gridplugin/EFlatSelectionModel.h"
 #include "gridplugin/EventRaise.h"
-#include "gridplugin/GridEvents.h"
+#include "gridplugin/GridEvent.h"
 #include "gridplugin/GridInput.h"
 #include "gridplugin/GridPainting.h"
 #include "gridplugin/HostApi.h"

@@ -2,7 +2,7 @@
 // base-class event handlers, with the declaration texts the program binds by.
 #include "gridplugin/ClassDefinitions.h"
 #include "gridplugin/GridControl.h"
-#include "gridplugin/GridEvents.h"
+#include "gridplugin/GridEvent.h"
 #include "gridplugin/GridMethods.h"
 #include "gridplugin/GridProperties.h"
 #include "gridplugin/Records.h"

@@ -1,5 +1,7 @@
-// The grid's events, numbered in their registration order.
+// The grid's events, numbered in their registration order, and their event records.
 #pragma once
+
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 
@@ -29,5 +31,8 @@ enum GridEvent : int {
     kMouseWheel,
     kGridEventCount
 };
+
+// The event records of DataGrid, in registration order.
+extern REALevent gGridEvents[kGridEventCount];
 
 } // namespace grid

@@ -4,7 +4,7 @@
 #include "gridplugin/GridControl.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 
@@ -54,7 +54,7 @@ int32_t GridHeader_HitTest(const GridHeaderData& header, const CMatrix& matrix, 
         return kCornerButton;
     // A button ends at its right edge inclusive; the one-pixel overlap of the drawn buttons is
     // not counted.
-    for (const VisibleColumn& shown : VisibleColumns(matrix, frozen, first + 1)) {
+    for (const ShownColumn& shown : ShownColumns(matrix, frozen, first + 1)) {
         if (x <= shown.left + shown.width)
             return shown.column - 1;
     }

@@ -2,7 +2,7 @@
 // The strip's painting and hit test are in HeaderStrip.h.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstdint>
 

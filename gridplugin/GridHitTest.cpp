@@ -5,7 +5,7 @@
 #include "gridplugin/CRow.h"
 #include "gridplugin/GridControl.h"
 #include "gridplugin/GridHeaderData.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include <algorithm>
 
@@ -21,8 +21,8 @@ int32_t DataHeight(const TableControlData* data) {
     return data->DataRect.bottom - data->DataRect.top;
 }
 
-VisibleColumns ShownColumns(const TableControlData* data) {
-    return VisibleColumns(*data->Matrix, data->FreezeCols, data->HScrollValue);
+ShownColumns ShownColumnsOf(const TableControlData* data) {
+    return ShownColumns(*data->Matrix, data->FreezeCols, data->HScrollValue);
 }
 
 constexpr int32_t kStoreGone = -1;
@@ -40,7 +40,7 @@ int32_t SpanOf(TableControlData* data, int32_t column, int32_t row) {
 int32_t ColumnAtX(const TableControlData* data, int32_t x) {
     if (!data->Matrix || x <= 0)
         return 0;
-    for (const VisibleColumn& shown : ShownColumns(data)) {
+    for (const ShownColumn& shown : ShownColumnsOf(data)) {
         if (x > shown.left && x <= shown.left + shown.width)
             return shown.column;
     }
@@ -101,7 +101,7 @@ bool CellBounds(TableControlData* data, int32_t column, int32_t row, int32_t* le
 
     int32_t frozenWidth = 0;
     int32_t x = -1;
-    for (const VisibleColumn& shown : ShownColumns(data)) {
+    for (const ShownColumn& shown : ShownColumnsOf(data)) {
         if (shown.column <= data->FreezeCols)
             frozenWidth = shown.left + shown.width;
         if (shown.column == column) {

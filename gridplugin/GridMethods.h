@@ -2,7 +2,7 @@
 // answer hold one reference for the caller; strings likewise.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

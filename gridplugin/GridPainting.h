@@ -27,7 +27,8 @@ platform::graphics::Region GetFocusRegion(const TableControlData* data);
 // Draws the focus ring into the control (on), or has the control redrawn without it.
 void DrawFocus(TableControlData* data, bool on);
 // The top of a row on screen relative to Bounds.top + 1; false when it is not among the rows
-// counted from VScrollValue at the default row height.
+// counted from VScrollValue at the default row height. Kept though nothing calls it (CellBounds
+// counts the rows itself).
 bool GetLastYEnded(int32_t row, int32_t* y, const TableControlData* data);
 
 void Refresh_Handler(TableControlData* data);

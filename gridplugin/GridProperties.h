@@ -1,7 +1,7 @@
 // Accessor functions of DataGrid's properties that are not accessed by field.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

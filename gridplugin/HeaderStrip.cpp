@@ -5,7 +5,7 @@
 #include "gridplugin/GridControl.h"
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Theme.h"
@@ -47,7 +47,7 @@ void GridHeader_Paint(TableControlData* data) {
     const int32_t stripWidth = header.StripWidth;
     const int32_t limit = hasVerticalBar ? stripWidth - kScrollbarWidth : stripWidth;
     gfx::Rect button{0, 0, kHeaderHeight, 0};
-    for (const VisibleColumn& shown : VisibleColumns(*matrix, data->FreezeCols, data->HScrollValue)) {
+    for (const ShownColumn& shown : ShownColumns(*matrix, data->FreezeCols, data->HScrollValue)) {
         if (limit < button.right - 1)
             break; // no room left
         // Buttons are numbered from 0.

@@ -4,7 +4,7 @@
 // object while it does not. The picture and graphics functions are in HostDrawing.h.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid::host {
 

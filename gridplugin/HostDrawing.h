@@ -3,7 +3,7 @@
 // answered hold one reference for the caller (released with host::UnlockObject).
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace platform::graphics {
 class Port;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/graphics/Geometry.h"
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

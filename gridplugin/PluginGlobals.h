@@ -2,7 +2,7 @@
 // version, the key-down result and the host's references to the companion classes.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

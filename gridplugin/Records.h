@@ -1,7 +1,7 @@
 // Small helpers for writing the definition records.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 #include "gridplugin/HostApi.h"
 #include "gridplugin/HostDrawing.h"
 #include "gridplugin/MarkerPaint.h"
-#include "gridplugin/VisibleColumns.h"
+#include "gridplugin/ShownColumns.h"
 
 #include "platform/graphics/CurrentPort.h"
 #include "platform/graphics/Transfer.h"
@@ -90,7 +90,7 @@ int32_t DrawRowCell(const Pass& pass, int32_t c, int32_t screenIndex, CRow* row,
                 cell = start;
                 overhang = walked;
                 cellWidth = SpanWidth(matrix, s - 1, start->columnSpan);
-                // A span too short to reach c still moves the walk on by one column.
+                // A span too short to reach c still moves the cursor on by one column.
                 advance = std::max(start->columnSpan - (c - s), 1);
                 selected = rowSelected && pass.data->SelectionModel->ColumnIsSelected(s);
             }
@@ -149,15 +149,15 @@ void CopyRow(const Pass& pass, int32_t y, int32_t h) {
 // A data row (row given) or an empty row slot: a piece for each shown column, then the copy.
 void DrawRowPieces(const Pass& pass, int32_t screenIndex, int32_t y, CRow* row) {
     TableControlData* data = pass.data;
-    ColumnWalk walk(data->FreezeCols, data->HScrollValue);
+    ShownColumnCursor cursor(data->FreezeCols, data->HScrollValue);
     const bool rowSelected = row && data->SelectionModel->RowIsSelected(screenIndex + data->VScrollValue - 1);
     int32_t x = 0;
     while (x < data->DataWidth) {
-        const int32_t c = walk.Column();
+        const int32_t c = cursor.Column();
         const bool selected = rowSelected && data->SelectionModel->ColumnIsSelected(c);
         gfx::Rect rect;
         int32_t w = 0;
-        walk.Advance(DrawRowCell(pass, c, screenIndex, row, x, selected, rowSelected, rect, w));
+        cursor.Advance(DrawRowCell(pass, c, screenIndex, row, x, selected, rowSelected, rect, w));
         x += w;
     }
     // Every piece, the filler too, is as high as its row, and so is the copy.

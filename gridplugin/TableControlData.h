@@ -8,7 +8,7 @@
 #include "gridplugin/GridEvent.h"
 #include "gridplugin/GridHeaderData.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstdint>
 
@@ -85,6 +85,7 @@ struct TableControlData {
     REALstring StartupWin32Font;
 
     COffscreenDC* Offscreen;
+    // Kept though nothing reads it (a port holds its own image).
     void* OffscreenDevice;
     void* OffscreenPort; // the platform::graphics::Port rows are copied into during a pass
     GridHeaderData Header;
@@ -100,7 +101,7 @@ struct TableControlData {
     DrawBracket* SavedClip; // the port state the open drawing bracket puts back
     int32_t DrawDepth;      // nesting of BeginDraw/EndDraw brackets
     RefreshRoutine RefreshHandler;
-    RGBColor SavedBackColor, SavedForeColor;
+    RGBColor SavedBackColor, SavedForeColor; // kept though nothing reads them
     REALrect Bounds;
 };
 

@@ -157,7 +157,7 @@ void frmMain::MaintRemoveWord() {
     const QString answer =
         App::MessageBox(QStringLiteral("Confirm that you want to delete:  ") + selected.CellText(1),
                         QStringLiteral("Yes No"), QStringLiteral("Confirm deletion of this word"));
-    if (answer != QLatin1String("YES"))
+    if (!App::IsYes(answer))
         return;
     if (AddOnWordStore(App::instance()).DeleteWord(selected.ItemData().toLongLong()))
         LoadAddOnWords(nAddOnCategoryID);

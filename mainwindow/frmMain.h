@@ -108,6 +108,8 @@ public:
     NewsView* HTMLViewer1() const;
     void SetConfigParams();
     void HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink);
+    // The press handlers of the link labels; kept though nothing calls them (each label's press
+    // goes to lblLink_MouseDown with its number).
     bool lblLink1_MouseDown(int, int) { return lblLink_MouseDown(1); }
     bool lblLink2_MouseDown(int, int) { return lblLink_MouseDown(2); }
     bool lblLink3_MouseDown(int, int) { return lblLink_MouseDown(3); }

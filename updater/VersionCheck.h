@@ -55,7 +55,6 @@ public:
     bool lIsSilent = false;
     bool lUpdate = false;
 
-    double CurrentVersionNumber() const { return nCurrentVersion; }
     // The served-version record of the last check; null before the first.
     const VersionFileInfo* UpdateFile() const { return oUpdateFile.get(); }
 

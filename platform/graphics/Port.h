@@ -43,7 +43,6 @@ public:
     // Tells this port from an earlier one that lived at the same address.
     std::uint64_t Serial() const { return serial_; }
 
-    void SetTarget(QImage* target) { target_ = target; }
     QImage* Target() const { return target_; }
     bool IsNull() const { return target_ == nullptr || target_->isNull(); }
     // The image's rectangle in the port's coordinates.

@@ -40,11 +40,10 @@ public:
     const std::vector<ThemeCall>& Calls() const { return calls_; }
     std::vector<ThemeCall> CallsOf(ThemeCall::Kind kind) const;
     void Clear() { calls_.clear(); }
-    // The colour every brush answers (a distinct value tests can look for).
-    void SetBrushColor(RgbColor color) { brushColor_ = color; }
 
 private:
     std::vector<ThemeCall> calls_;
+    // The colour every brush answers (a distinct value tests can look for).
     RgbColor brushColor_ = RgbColor::FromHostColor(0x7F3F1F);
 };
 

@@ -4,10 +4,6 @@ namespace platform::graphics {
 
 Region::Region(const Rect& rect) : region_(rect.ToQRect()) {}
 
-Region Region::FromQRegion(const QRegion& region) {
-    return Region(region);
-}
-
 Rect Region::Bounds() const {
     return Rect::FromQRect(region_.boundingRect());
 }
@@ -17,10 +13,6 @@ std::vector<Rect> Region::Rects() const {
     for (const QRect& r : region_)
         rects.push_back(Rect::FromQRect(r));
     return rects;
-}
-
-Region Region::United(const Region& other) const {
-    return Region(region_.united(other.region_));
 }
 
 Region Region::Intersected(const Region& other) const {

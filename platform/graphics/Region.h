@@ -15,7 +15,6 @@ class VANTREL_GRAPHICS_EXPORT Region {
 public:
     Region() = default;
     explicit Region(const Rect& rect);
-    static Region FromQRegion(const QRegion& region);
 
     bool IsEmpty() const { return region_.isEmpty(); }
     bool Contains(Point p) const { return region_.contains(QPoint(p.h, p.v)); }
@@ -23,7 +22,6 @@ public:
     std::vector<Rect> Rects() const;
     const QRegion& ToQRegion() const { return region_; }
 
-    Region United(const Region& other) const;
     Region Intersected(const Region& other) const;
     Region Subtracted(const Region& other) const;
     Region Offset(int dh, int dv) const;

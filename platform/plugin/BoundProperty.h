@@ -3,7 +3,7 @@
 // field. Values that are strings or objects come back as the caller's own reference.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <QString>
 
@@ -16,7 +16,6 @@ public:
 
     explicit operator bool() const { return record_ != nullptr; }
     const REALproperty* Record() const { return record_; }
-    bool IsReadOnly() const { return !record_ || !record_->setter; }
 
     int32_t Integer(REALobject object) const;
     void SetInteger(REALobject object, int32_t value) const;

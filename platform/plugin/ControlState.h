@@ -4,7 +4,7 @@
 // redraws the control asked for.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <functional>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/plugin/BoundProperty.h"
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // (or, for the host's built-in classes, static).
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/plugin/ControlState.h"
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // tests refer to them directly.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace plugin::host {
 

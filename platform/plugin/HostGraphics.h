@@ -4,7 +4,7 @@
 // tests call these directly.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 namespace platform::graphics {
 class Port;

@@ -3,7 +3,7 @@
 // destructor and frees the instance.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstddef>
 

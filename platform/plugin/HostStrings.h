@@ -2,7 +2,7 @@
 // through PluginABI.h. Functions answering a REALstring hand the caller one reference.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <QString>
 

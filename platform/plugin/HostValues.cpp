@@ -77,11 +77,6 @@ bool PictureTransparent(REALobject object) {
     return picture && picture->transparent;
 }
 
-void SetPictureTransparent(REALobject object, bool transparent) {
-    if (HostPicture* picture = HostPictureOf(object))
-        picture->transparent = transparent;
-}
-
 REALobject SystemObject() {
     static HostClass systemClass("System", 0);
     static REALobject system = NewInstance(systemClass);

@@ -2,7 +2,7 @@
 // values), pictures and the system object. Each New... answers one reference for the caller.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include "platform/graphics/Picture.h"
 
@@ -25,7 +25,6 @@ const QImage* PictureImage(REALobject object);
 platform::graphics::Picture* PictureOf(REALobject object);
 // Whether a picture is drawn with its pure white pixels left out (the host's "Transparent").
 bool PictureTransparent(REALobject object);
-void SetPictureTransparent(REALobject object, bool transparent);
 
 // The one system object (borrowed; it lives as long as the process).
 REALobject SystemObject();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/plugin/HostClass.h"
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // Each holder owns exactly one reference and gives it back when it dies.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // are always offered; a group-2 name may be withheld (HostSettings) and then answers 0.
 #pragma once
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <string>
 #include <vector>

@@ -33,12 +33,15 @@ TEST(TextUtilitiesTest, BooleanTo01) {
 TEST(TextUtilitiesTest, MessageBoxAsksWithTheDeleteButtonsWhateverTheButtonSet) {
     const struct {
         QString answer, result;
-    } cases[] = {{"Yes, delete", "YES"}, {"No, Cancel", "NO"}, {"", ""}};
+        bool yes;
+    } cases[] = {{"Yes, delete", "YES", true}, {"No, Cancel", "NO", false}, {"", "", false}};
     for (const auto& c : cases) {
         for (const QString& buttons : {QString("Yes No"), QString("anything")}) {
             DialogRecorder dialogs;
             dialogs.Answer(c.answer);
-            EXPECT_EQ(App::MessageBox("Delete it?", buttons, "Confirm"), c.result);
+            const QString result = App::MessageBox("Delete it?", buttons, "Confirm");
+            EXPECT_EQ(result, c.result);
+            EXPECT_EQ(App::IsYes(result), c.yes);
             ASSERT_EQ(dialogs.Requests().size(), 1u);
             const auto& request = dialogs.Requests()[0];
             EXPECT_EQ(request.buttons, (QStringList{"Yes, delete", "No, Cancel"}));
@@ -48,6 +51,7 @@ TEST(TextUtilitiesTest, MessageBoxAsksWithTheDeleteButtonsWhateverTheButtonSet) 
             EXPECT_EQ(request.icon, platform::DialogRequest::Icon::Caution);
         }
     }
+    EXPECT_TRUE(App::IsYes("yes"));
 }
 
 TEST(TextUtilitiesTest, StringLengthMeasuresInPixels) {

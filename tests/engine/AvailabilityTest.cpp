@@ -234,3 +234,18 @@ TEST_F(AvailabilityRunTest, DoubleClickChecksAddsOrRemovesOneDomain) {
     EXPECT_EQ(stub.Requests().size(), 1u);
     EXPECT_EQ(Statuses(7), "23------");
 }
+
+TEST_F(AvailabilityTest, PendingMarksOnlyUncheckedTickedDomainsOfTickedNamesAndResetsThem) {
+    ASSERT_TRUE(
+        app->SPTExecute("UPDATE tDomainNames SET nComStatus = 0, nOrgStatus = 0, nNetStatus = 2, "
+                        "nInfoStatus = 0, nMeStatus = 0, nBizStatus = 0, nUsStatus = 0, nMobiStatus = 0"));
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected, nComStatus) "
+                        "VALUES (8, 1, 'boots', 0, 0)"));
+    window.domains = {true, false, true, false, false, false, false, true};
+    engine.DomainNamesCheckingStatus(false);
+    EXPECT_EQ(Statuses(), "50200005");
+    EXPECT_EQ(Statuses(8), "0-------");
+    engine.DomainNamesCheckingStatus(true);
+    EXPECT_EQ(Statuses(), "00200000");
+}

@@ -8,9 +8,9 @@
 #include "platform/plugin/HostObjects.h"
 #include "platform/plugin/HostStrings.h"
 #include "platform/plugin/HostValues.h"
-#include "platform/plugin/PluginABI.h"
 #include "platform/plugin/PluginLibrary.h"
 #include "platform/plugin/PluginRefs.h"
+#include "pluginabi/PluginABI.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 #include "tests/plugin/HostedGrid.h"
 
-#include "platform/plugin/PluginABI.h"
+#include "pluginabi/PluginABI.h"
 
 #include <cstdint>
 #include <string>

@@ -6,22 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTimer>
-
-bool WaitUntil(const std::function<bool()>& condition, int boundMs) {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (condition())
-            return true;
-        if (clock.elapsed() > boundMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
 
 void UpdaterFixture::SetUp() {
     AppFixture::SetUp();

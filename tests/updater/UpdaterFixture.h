@@ -3,17 +3,13 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/WaitUntil.h"
 
-#include <functional>
 #include <memory>
 #include <QString>
 #include <QTemporaryDir>
 
 class VersionWindow;
-
-// Runs the pieces of the event loop a test waits for, and lets deferred deletions happen.
-// Returns whether the condition held before the bound.
-bool WaitUntil(const std::function<bool()>& condition, int boundMs = 5000);
 
 // An App with its database, the update service pointed at a loopback stub, private temporary
 // and desktop folders, dialogs and desktop effects recorded. Every checker must be gone by the

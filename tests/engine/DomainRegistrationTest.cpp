@@ -4,7 +4,7 @@
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 
-class RegistrationTest : public EngineFixture {
+class DomainRegistrationTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -17,7 +17,7 @@ protected:
     DesktopRecorder desktop;
 };
 
-TEST_F(RegistrationTest, NamesAreAddedOnceInLowerCaseAndRemovedInAnyCase) {
+TEST_F(DomainRegistrationTest, NamesAreAddedOnceInLowerCaseAndRemovedInAnyCase) {
     engine.CheckSelectedAddToRegister("shoes.COM");
     engine.CheckSelectedAddToRegister("Shoes.com");
     engine.CheckSelectedAddToRegister("boots.net");
@@ -28,7 +28,7 @@ TEST_F(RegistrationTest, NamesAreAddedOnceInLowerCaseAndRemovedInAnyCase) {
     EXPECT_EQ(Registered(), QStringList{"boots.net:1"});
 }
 
-TEST_F(RegistrationTest, AvailableDomainsOfTheCurrentListMoveToTheList) {
+TEST_F(DomainRegistrationTest, AvailableDomainsOfTheCurrentListMoveToTheList) {
     ASSERT_TRUE(app->SPTExecute(
         "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, nComStatus, nOrgStatus) VALUES "
         "(1, 1, 'shoes', 2, 3), (2, 1, 'boots', 2, 2), (3, 2, 'hats', 2, 2), (4, 1, 'caps', 4, 1)"));
@@ -42,7 +42,7 @@ TEST_F(RegistrationTest, AvailableDomainsOfTheCurrentListMoveToTheList) {
               (QStringList{"shoes43", "boots44", "hats22", "caps41"}));
 }
 
-TEST_F(RegistrationTest, RegisterOpensTheBulkSearchPageWithTheTickedNames) {
+TEST_F(DomainRegistrationTest, RegisterOpensTheBulkSearchPageWithTheTickedNames) {
     app->cGoDaddyResellerAccount = "123456";
     ASSERT_TRUE(app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES "
                                 "('shoes.com', 1), ('boots.net', 0), ('a-b.org', 1), ('cheap-shoes.us', 1)"));
@@ -58,7 +58,7 @@ TEST_F(RegistrationTest, RegisterOpensTheBulkSearchPageWithTheTickedNames) {
     EXPECT_TRUE(dialogs.Requests().empty());
 }
 
-TEST_F(RegistrationTest, ResellerAccountIsEncodedAndMayBeEmpty) {
+TEST_F(DomainRegistrationTest, ResellerAccountIsEncodedAndMayBeEmpty) {
     ASSERT_TRUE(
         app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES ('shoes.com', 1)"));
     const struct {
@@ -75,7 +75,7 @@ TEST_F(RegistrationTest, ResellerAccountIsEncodedAndMayBeEmpty) {
     }
 }
 
-TEST_F(RegistrationTest, RegisterWithoutTickedNamesOnlyAsks) {
+TEST_F(DomainRegistrationTest, RegisterWithoutTickedNamesOnlyAsks) {
     desktop.clipboard = "kept";
     ASSERT_TRUE(
         app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES ('shoes.com', 0)"));

@@ -19,7 +19,7 @@ namespace {
 
 using gridtest::Grid;
 
-TEST(Registration, RegistersTheCompanionClassesThenTheControl) {
+TEST(ClassRegistration, RegistersTheCompanionClassesThenTheControl) {
     const std::vector<std::string> expected = {"DataGridIndex",     "DataGridPicture", "DataGridStyle",
                                                "DataGridMarker",    "DataGridCell",    "DataGridRow",
                                                "DataGridSelection", "DataGridColumn",  "DataGrid"};
@@ -33,7 +33,7 @@ struct MemberCounts {
     std::size_t methods;
 };
 
-TEST(Registration, EachClassHasItsMembers) {
+TEST(ClassRegistration, EachClassHasItsMembers) {
     const MemberCounts table[] = {
         {"DataGridIndex", 0, 2},     {"DataGridPicture", 4, 2}, {"DataGridStyle", 9, 4},
         {"DataGridMarker", 2, 3},    {"DataGridCell", 22, 2},   {"DataGridRow", 2, 9},
@@ -49,7 +49,7 @@ TEST(Registration, EachClassHasItsMembers) {
     EXPECT_EQ(grid->baseEvents.size(), 3u);
 }
 
-TEST(Registration, ControlMethodDeclarationsAreExact) {
+TEST(ClassRegistration, ControlMethodDeclarationsAreExact) {
     const char* const expected[] = {
         "Cell(x as integer, y as integer) as DataGridCell",
         "Row(y as Integer) as DataGridRow",
@@ -91,7 +91,7 @@ TEST(Registration, ControlMethodDeclarationsAreExact) {
     }
 }
 
-TEST(Registration, ControlEventDeclarationsAreExact) {
+TEST(ClassRegistration, ControlEventDeclarationsAreExact) {
     const char* const expected[] = {
         "SelectionChanged()",
         "ColumnHeaderClick(Column as Integer)",
@@ -139,7 +139,7 @@ struct PropertyRow {
     bool setByField;
 };
 
-TEST(Registration, ControlPropertiesAreExact) {
+TEST(ClassRegistration, ControlPropertiesAreExact) {
     const PropertyRow expected[] = {
         {"Font", "StartupMacFont", "String", 1, true, true},
         {"Font", "StartupMacFontSize", "Integer", 1, true, true},
@@ -208,7 +208,7 @@ TEST(Registration, ControlPropertiesAreExact) {
 }
 
 // Every field the host reaches itself lies inside the control data, and none overlaps another.
-TEST(Registration, FieldPropertiesDoNotOverlap) {
+TEST(ClassRegistration, FieldPropertiesDoNotOverlap) {
     const plugin::HostClass* grid = Grid().FindClass("DataGrid");
     std::vector<std::pair<RBWord, RBWord>> spans;
     for (const REALproperty* p : grid->properties) {
@@ -225,7 +225,7 @@ TEST(Registration, FieldPropertiesDoNotOverlap) {
         EXPECT_LE(spans[i - 1].second, spans[i].first) << "field at " << spans[i].first;
 }
 
-TEST(Registration, MembersBindByTheirTexts) {
+TEST(ClassRegistration, MembersBindByTheirTexts) {
     const char* const bound[] = {
         "DataGrid.Row(y as Integer) as DataGridRow",
         "DataGridRow.CellText(x as Integer) as String.Set",

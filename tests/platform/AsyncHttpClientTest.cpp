@@ -2,7 +2,7 @@
 #include "tests/support/FloodServer.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
-#include "tests/updater/UpdaterFixture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <functional>
 #include <gtest/gtest.h>

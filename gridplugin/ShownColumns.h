@@ -12,11 +12,11 @@
 namespace grid {
 
 // A cursor over the shown columns, also past the last one (the rows end in a filler there).
-class ColumnWalk {
+class ShownColumnCursor {
 public:
     // frozen: the leading columns that do not scroll; firstShown: the first scrolled column
     // shown (values below 1 count as 1; frozen columns are never shown twice).
-    ColumnWalk(int32_t frozen, int32_t firstShown)
+    ShownColumnCursor(int32_t frozen, int32_t firstShown)
         : frozen_(frozen), firstScrolled_(std::max({frozen + 1, firstShown, 1})),
           column_(frozen > 0 ? 1 : firstScrolled_) {}
 
@@ -38,26 +38,26 @@ private:
 };
 
 // The shown columns that exist, each with its left edge (the widths of the columns shown before
-// it) and its width: `for (const VisibleColumn& shown : VisibleColumns(matrix, frozen, first))`.
-struct VisibleColumn {
+// it) and its width: `for (const ShownColumn& shown : ShownColumns(matrix, frozen, first))`.
+struct ShownColumn {
     int32_t column; // from 1
     int32_t left;
     int32_t width;
 };
 
-class VisibleColumns {
+class ShownColumns {
 public:
     class Iterator {
     public:
-        using value_type = VisibleColumn;
+        using value_type = ShownColumn;
         using difference_type = std::ptrdiff_t;
 
-        Iterator(const CMatrix& matrix, ColumnWalk walk) : matrix_(&matrix), walk_(walk) {}
+        Iterator(const CMatrix& matrix, ShownColumnCursor cursor) : matrix_(&matrix), cursor_(cursor) {}
 
-        VisibleColumn operator*() const { return {walk_.Column(), left_, Width()}; }
+        ShownColumn operator*() const { return {cursor_.Column(), left_, Width()}; }
         Iterator& operator++() {
             left_ += Width();
-            walk_.Advance();
+            cursor_.Advance();
             return *this;
         }
         Iterator operator++(int) {
@@ -65,25 +65,25 @@ public:
             ++*this;
             return before;
         }
-        bool operator==(std::default_sentinel_t) const { return walk_.Column() > matrix_->ColumnCount(); }
+        bool operator==(std::default_sentinel_t) const { return cursor_.Column() > matrix_->ColumnCount(); }
 
     private:
-        int32_t Width() const { return matrix_->ColumnAt(walk_.Column() - 1)->width; }
+        int32_t Width() const { return matrix_->ColumnAt(cursor_.Column() - 1)->width; }
 
         const CMatrix* matrix_;
-        ColumnWalk walk_;
+        ShownColumnCursor cursor_;
         int32_t left_ = 0;
     };
 
-    VisibleColumns(const CMatrix& matrix, int32_t frozen, int32_t firstShown)
-        : matrix_(matrix), walk_(frozen, firstShown) {}
+    ShownColumns(const CMatrix& matrix, int32_t frozen, int32_t firstShown)
+        : matrix_(matrix), cursor_(frozen, firstShown) {}
 
-    Iterator begin() const { return {matrix_, walk_}; }
+    Iterator begin() const { return {matrix_, cursor_}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:
     const CMatrix& matrix_;
-    ColumnWalk walk_;
+    ShownColumnCursor cursor_;
 };
 
 } // namespace grid
