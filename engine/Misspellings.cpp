@@ -62,19 +62,21 @@ void DomainNameEngine::MisSPReverse() {
 
 void DomainNameEngine::MisSPAdjacent() {
     // The neighbour keys of each letter: the first row of that letter, as a look-up of the letter
-    // alone finds it. Letter case counts.
+    // alone finds it. Letter case counts; a row whose cLetter is not one character matches none.
     const auto rows = App::instance().SPTSelect(
         QStringLiteral("SELECT cLetter, cAdjacent FROM tKeyboardAdjacent ORDER BY ID"));
     if (!rows)
         return;
-    QHash<QString, QString> neighbours;
-    for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext())
-        if (!neighbours.contains(rows->Text(1)))
-            neighbours.insert(rows->Text(1), rows->Text(2));
+    QHash<char16_t, QString> neighbours;
+    for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) {
+        const QString letter = rows->Text(1);
+        if (letter.size() == 1 && !neighbours.contains(letter[0].unicode()))
+            neighbours.insert(letter[0].unicode(), rows->Text(2));
+    }
     const QString keyword = window_.KeywordText();
     const CleanedText k(keyword);
     for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
-        const auto found = neighbours.constFind(QString(keyword[i]));
+        const auto found = neighbours.constFind(keyword[i].unicode());
         if (found == neighbours.cend())
             continue;
         for (const QChar neighbour : *found)
