@@ -14,6 +14,7 @@ const QString labelLength = QStringLiteral("a domain name holds at most 63 lette
 const QString labelEdges = QStringLiteral("which a domain name may not");
 
 QString refusedReport(int refused, int tooLong, int hyphenAtEdge) {
+    // A name may be both too long and edged with a hyphen: the two counts may add up to more.
     const QString notStored = counted(refused, "name was not stored", "names were not stored");
     if (hyphenAtEdge == 0)
         return notStored +
@@ -25,9 +26,6 @@ QString refusedReport(int refused, int tooLong, int hyphenAtEdge) {
                (refused == 1 ? QStringLiteral(" because it begins or ends with a hyphen, ")
                              : QStringLiteral(" because they begin or end with a hyphen, ")) +
                labelEdges + u'.';
-    if (refused == 1)
-        return notStored + QStringLiteral(" because it is too long (") + labelLength +
-               QStringLiteral(") and begins or ends with a hyphen, ") + labelEdges + u'.';
     return notStored + QStringLiteral(": ") + counted(tooLong, "is", "are") + QStringLiteral(" too long (") +
            labelLength + QStringLiteral(") and ") + counted(hyphenAtEdge, "begins or ends", "begin or end") +
            QStringLiteral(" with a hyphen, ") + labelEdges + u'.';

@@ -250,6 +250,9 @@ TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
         "and hyphens. The list is saved with its keyword.";
     const QString hyphenMessage = "The keyword gives no domain name: a domain name does not begin or end "
                                   "with a hyphen. The list is saved with its keyword.";
+    const QString bothMessage = "The keyword gives no domain name: a domain name holds at most 63 letters, "
+                                "digits and hyphens and does not begin or end with a hyphen. The list is "
+                                "saved with its keyword.";
     const auto refusedForLength = [](int count) {
         return QStringLiteral("%1 because %2 too long: a domain name holds at most 63 letters, digits and "
                               "hyphens.")
@@ -267,8 +270,20 @@ TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
     } cases[] = {
         // A word made only of removed characters leaves the hyphen forms with a hyphen at an edge.
         {"shoes", {"!!!"}, {Option::GenAddOns, Option::Hyphens}, {"shoes"}, {twoRefusedForHyphens}},
-        {"!!!", {"buy"}, {Option::GenAddOns, Option::Hyphens}, {"buy"}, {twoRefusedForHyphens}},
         {"-shoes-", {}, {}, {}, {hyphenMessage}},
+        // Every reason that applies is named.
+        {QString(64, u'a') + "-", {}, {}, {}, {bothMessage}},
+        {"-" + QString(70, u'b'),
+         {"x"},
+         {Option::GenAddOns, Option::Hyphens, Option::GenMisspellings, Option::MisSPMissing},
+         {},
+         {bothMessage}},
+        {QString(63, u'k'),
+         {"!!!"},
+         {Option::GenAddOns, Option::Hyphens},
+         {QString(63, u'k')},
+         {"2 names were not stored: 2 are too long (a domain name holds at most 63 letters, digits and "
+          "hyphens) and 2 begin or end with a hyphen, which a domain name may not."}},
         // Refused for its hyphens, not for the length of what is added to it.
         {"-abc-", {QString(60, u'w')}, {Option::GenAddOns, Option::Hyphens}, {}, {hyphenMessage}},
         {label, {"x"}, {Option::GenAddOns, Option::Hyphens}, {label}, {refusedForLength(4)}},
