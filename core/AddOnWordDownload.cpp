@@ -70,7 +70,7 @@ bool App::InsertAddOnPair(const QString& record) {
 int App::InsertAddOnCategory(const QString& name) {
     // Blanks around a downloaded name are dropped, or every start would add the category again:
     // the stored names are compared trimmed.
-    const QString cleaned = CleanString(name, QStringLiteral("ANS")).trimmed();
+    const QString cleaned = CleanName(name);
     if (cleaned.isEmpty())
         return -1;
     const AddOnWordStore store(*this);

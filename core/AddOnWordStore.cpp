@@ -10,6 +10,12 @@ QString categoryNameMatches() {
     return TextMatch::Condition(QStringLiteral("TRIM(cName)"));
 }
 
+// Stored names are compared trimmed, and so is the name asked for: a name shown with a blank at
+// an end (stored so by an older version) is found under the name it shows.
+QString askedName(const QString& name) {
+    return name.trimmed();
+}
+
 } // namespace
 
 AddOnWordStore::AddOnWordStore(App& app) : app_(app) {}
@@ -22,7 +28,7 @@ std::optional<int> AddOnWordStore::FindCategory(const QString& name) const {
     const auto found =
         app_.SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE %1 ORDER BY CategoryID")
                            .arg(categoryNameMatches()),
-                       {name});
+                       {askedName(name)});
     if (!found)
         return std::nullopt;
     if (found->RecordCount() == 0)
@@ -43,13 +49,14 @@ bool AddOnWordStore::AddCategory(const QString& name) const {
     return app_.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES (?)"), {name});
 }
 
+// One call, so one transaction: the words and their category go together or not at all.
 bool AddOnWordStore::DeleteCategory(const QString& name) const {
     const QString matches = categoryNameMatches();
     return app_.SPTExecute(QStringLiteral("DELETE FROM tAddOnWords WHERE CategoryID IN "
-                                          "(SELECT CategoryID FROM tCategories WHERE %1)")
+                                          "(SELECT CategoryID FROM tCategories WHERE %1); "
+                                          "DELETE FROM tCategories WHERE %1")
                                .arg(matches),
-                           {name}) &&
-           app_.SPTExecute(QStringLiteral("DELETE FROM tCategories WHERE %1").arg(matches), {name});
+                           {askedName(name), askedName(name)});
 }
 
 std::shared_ptr<RecordSet> AddOnWordStore::Words(int categoryId) const {

@@ -8,8 +8,8 @@ class App;
 class RecordSet;
 
 // The add-on categories (tCategories) and their words (tAddOnWords): the one owner of their
-// statements. A category is found by name with the program's one text rule (TextMatch), on its
-// stored name trimmed. Category IDs start at 1.
+// statements. A category is found by name with the program's one text rule (TextMatch), its
+// stored name and the name asked for both trimmed. Category IDs start at 1.
 class AddOnWordStore {
 public:
     explicit AddOnWordStore(App& app);
@@ -22,7 +22,7 @@ public:
     // Whether a category of that ID exists; nothing when the database could not be asked.
     std::optional<bool> HasCategory(int categoryId) const;
     bool AddCategory(const QString& name) const;
-    // Removes every category of that name and the words filed under it.
+    // Removes every category of that name and the words filed under it, all or nothing.
     bool DeleteCategory(const QString& name) const;
 
     // The words of a category for generation: cWord, lPrefix, lSuffix.

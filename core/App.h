@@ -40,6 +40,9 @@ public:
     // --- operations
     static QString BooleanTo01(bool value);
     static QString CleanString(const QString& text, const QString& classes);
+    // A category name as it is stored and shown: cleaned with "ANS", then trimmed, so that no blank
+    // the cleaning leaves stays at an end.
+    static QString CleanName(const QString& text);
     // True when the service answered with its word list (the words not stored yet are added).
     bool DownloadAddOnWords(std::chrono::milliseconds timeout = std::chrono::seconds(30));
     QString GetSetting(const QString& name, const QString& defaultValue);

@@ -29,6 +29,10 @@ QString App::CleanString(const QString& text, const QString& classes) {
     return cleaned;
 }
 
+QString App::CleanName(const QString& text) {
+    return CleanString(text, QStringLiteral("ANS")).trimmed();
+}
+
 QString App::MessageBox(const QString& message, const QString& /*buttons: not read*/, const QString& title) {
     platform::DialogRequest request;
     request.icon = platform::DialogRequest::Icon::Caution;

@@ -3,20 +3,29 @@
 
 #include "core/App.h"
 #include "core/TextMatch.h"
+#include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
-// The blanks at the ends go first, so that a blank the removal leaves at an end stays ("shoes ;"
-// keeps its blank); a keyword of nothing but blanks, apostrophes and semicolons is no keyword.
+// Apostrophes and semicolons go, and so do format characters, which show nothing or turn the
+// text around them; then the white space at the ends, so that no blank the removal leaves stays
+// at an end.
 QString cleanKeyword(const QString& keyword) {
-    QString cleaned = keyword.trimmed();
-    cleaned.remove(u'\'');
-    cleaned.remove(u';');
-    if (cleaned.trimmed().isEmpty())
-        cleaned.clear();
-    return cleaned;
+    QString cleaned;
+    cleaned.reserve(keyword.size());
+    for (qsizetype i = 0; i < keyword.size();) {
+        const bool pair =
+            keyword[i].isHighSurrogate() && i + 1 < keyword.size() && keyword[i + 1].isLowSurrogate();
+        const QStringView character = QStringView(keyword).mid(i, pair ? 2 : 1);
+        const char32_t codePoint =
+            pair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        if (codePoint != u'\'' && codePoint != u';' && QChar::category(codePoint) != QChar::Other_Format)
+            cleaned.append(character);
+        i += character.size();
+    }
+    return cleaned.trimmed();
 }
 
 } // namespace
@@ -31,7 +40,8 @@ bool DomainNameEngine::SaveDomainListName(const QString& keyword, bool quiet) {
     App& app = App::instance();
     const QString cleaned = cleanKeyword(keyword);
     window_.SetKeywordText(cleaned);
-    if (cleaned.isEmpty()) {
+    // A keyword with no character that a domain name can hold gives no name at all.
+    if (DomainLabel::Clean(cleaned).isEmpty()) {
         if (!quiet)
             platform::Alert(
                 QStringLiteral("Please enter a Domain name in the text box before clicking this button."));

@@ -107,6 +107,8 @@ private:
     // Whether a candidate up to `shorterBy` characters shorter than the keyword, once cleaned,
     // may be a domain name label.
     bool mayGiveLabels(int shorterBy) const;
+    // Stores one cleaned misspelling, then yields.
+    void addMisspelling(const QString& cleaned);
     // Whether a cleaned candidate may be a domain name label; a running generation counts it.
     bool countLabel(const QString& cleaned);
     // The names of the list the running generation fills; none outside a generation.

@@ -4,6 +4,8 @@
 
 namespace {
 
+using DomainLabel::Fault;
+
 QString counted(int count, const char* one, const char* several) {
     return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : several);
 }
@@ -11,8 +13,8 @@ QString counted(int count, const char* one, const char* several) {
 const QString labelLength = QStringLiteral("a domain name holds at most 63 letters, digits and hyphens");
 const QString labelEdges = QStringLiteral("which a domain name may not");
 
-QString refusedReport(int tooLong, int hyphenAtEdge) {
-    const int refused = tooLong + hyphenAtEdge;
+QString refusedReport(int refused, int tooLong, int hyphenAtEdge) {
+    // A name may be both too long and edged with a hyphen: the two counts may add up to more.
     const QString notStored = counted(refused, "name was not stored", "names were not stored");
     if (hyphenAtEdge == 0)
         return notStored +
@@ -29,20 +31,36 @@ QString refusedReport(int tooLong, int hyphenAtEdge) {
            QStringLiteral(" with a hyphen, ") + labelEdges + u'.';
 }
 
-} // namespace
-
-QString GenerationCounts::Report() const {
+// Why the keyword gives no domain name, whatever is added to it: its own reasons, every one.
+QString keywordReport(DomainLabel::Faults faults) {
     const QString savedList = QStringLiteral(" The list is saved with its keyword.");
-    if (domainLabels == 0 && hyphenAtEdge == 0 && tooLong > 0)
+    if (!faults.testFlag(Fault::HyphenAtEdge))
         return QStringLiteral("The keyword is too long to give any domain name: ") + labelLength + u'.' +
                savedList;
-    if (domainLabels == 0 && tooLong == 0 && hyphenAtEdge > 0)
+    if (!faults.testFlag(Fault::TooLong))
         return QStringLiteral("The keyword gives no domain name: a domain name does not begin or end with a "
                               "hyphen.") +
                savedList;
+    return QStringLiteral("The keyword gives no domain name: ") + labelLength +
+           QStringLiteral(" and does not begin or end with a hyphen.") + savedList;
+}
+
+} // namespace
+
+void GenerationCounts::CountRefused(DomainLabel::Faults faults) {
+    ++refused;
+    if (faults.testFlag(Fault::TooLong))
+        ++tooLong;
+    if (faults.testFlag(Fault::HyphenAtEdge))
+        ++hyphenAtEdge;
+}
+
+QString GenerationCounts::Report() const {
+    if (domainLabels == 0 && (keywordFaults & (Fault::TooLong | Fault::HyphenAtEdge)))
+        return keywordReport(keywordFaults);
     QStringList paragraphs;
-    if (tooLong + hyphenAtEdge > 0)
-        paragraphs << refusedReport(tooLong, hyphenAtEdge);
+    if (refused > 0)
+        paragraphs << refusedReport(refused, tooLong, hyphenAtEdge);
     if (lost > 0)
         paragraphs << counted(lost, "name written earlier was lost", "names written earlier were lost") +
                           QStringLiteral(" after a database error and ") +

@@ -1,11 +1,23 @@
 // The four misspelling rules, run on the keyword as the list save left it. A rule none of whose
 // candidates could be a domain name label is not run: leaving a letter out, or putting in place of
 // one a neighbour that cleaning removes, shortens the name by one; the others keep its length.
+//
+// Each candidate is made in its cleaned form, from the parts that the keyword's characters give
+// (DomainLabel::CleanedText), so that its cost is that of the cleaned keyword, not of the raw one.
+// A position whose character cleaning removes gives only the keyword again, which the list holds
+// or has refused already: it makes no candidate.
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/RecordSet.h"
+#include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
 #include "platform/EventLoop.h"
+
+#include <QHash>
+#include <QStringBuilder>
+
+using DomainLabel::CleanedText;
 
 void DomainNameEngine::GenerateDomainNamesMisspellings() {
     using Option = EngineWindow::Option;
@@ -22,41 +34,54 @@ void DomainNameEngine::GenerateDomainNamesMisspellings() {
         MisSPAdjacent();
 }
 
+void DomainNameEngine::addMisspelling(const QString& cleaned) {
+    LocalDomainNameAdd(cleaned, QString());
+    platform::YieldToEventLoop();
+}
+
 void DomainNameEngine::MisSPMissing() {
-    const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
-        LocalDomainNameAdd(k.left(i) + k.mid(i + 1), QString());
-        platform::YieldToEventLoop();
-    }
+    const CleanedText k(window_.KeywordText());
+    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i)
+        if (!k.Part(i).isEmpty())
+            addMisspelling(k.Between(0, i) % k.Between(i + 1, k.size()));
 }
 
 void DomainNameEngine::MisSPDouble() {
-    const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
-        LocalDomainNameAdd(k.left(i + 1) + k[i] + k.mid(i + 1), QString());
-        platform::YieldToEventLoop();
-    }
+    const CleanedText k(window_.KeywordText());
+    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i)
+        if (!k.Part(i).isEmpty())
+            addMisspelling(k.Between(0, i + 1) % k.Part(i) % k.Between(i + 1, k.size()));
 }
 
 void DomainNameEngine::MisSPReverse() {
-    const QString k = window_.KeywordText();
-    for (qsizetype i = 0; i + 1 < k.size() && !generationStopped(); ++i) {
-        LocalDomainNameAdd(k.left(i) + k[i + 1] + k[i] + k.mid(i + 2), QString());
-        platform::YieldToEventLoop();
-    }
+    const CleanedText k(window_.KeywordText());
+    for (qsizetype i = 0; i + 1 < k.size() && !generationStopped(); ++i)
+        if (!k.Part(i).isEmpty() && !k.Part(i + 1).isEmpty())
+            addMisspelling(k.Between(0, i) % k.Part(i + 1) % k.Part(i) % k.Between(i + 2, k.size()));
 }
 
 void DomainNameEngine::MisSPAdjacent() {
-    const QString k = window_.KeywordText();
+    // The neighbour keys of each letter: the first row of that letter, as a look-up of the letter
+    // alone finds it. Letter case counts; a row whose cLetter is not one character matches none.
+    const auto rows = App::instance().SPTSelect(
+        QStringLiteral("SELECT cLetter, cAdjacent FROM tKeyboardAdjacent ORDER BY ID"));
+    if (!rows)
+        return;
+    QHash<char16_t, QString> neighbours;
+    for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) {
+        const QString letter = rows->Text(1);
+        if (letter.size() == 1 && !neighbours.contains(letter[0].unicode()))
+            neighbours.insert(letter[0].unicode(), rows->Text(2));
+    }
+    const QString keyword = window_.KeywordText();
+    const CleanedText k(keyword);
     for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
-        const auto row = App::instance().SPTSelect(
-            QStringLiteral("SELECT * FROM tKeyboardAdjacent WHERE cLetter = ?"), {QString(k[i])});
-        if (row && row->RecordCount() > 0) {
-            for (const QChar neighbour : row->Text(QStringLiteral("cAdjacent"))) {
-                LocalDomainNameAdd(k.left(i) + neighbour + k.mid(i + 1), QString());
-                platform::YieldToEventLoop();
-            }
-        }
+        const auto found = neighbours.constFind(keyword[i].unicode());
+        if (found == neighbours.cend())
+            continue;
+        for (const QChar neighbour : *found)
+            addMisspelling(k.Between(0, i) % DomainLabel::Clean(QString(neighbour)) %
+                           k.Between(i + 1, k.size()));
         platform::YieldToEventLoop();
     }
 }

@@ -4,58 +4,17 @@
 #include "core/AddOnWordStore.h"
 #include "core/App.h"
 #include "core/WriteSlices.h"
+#include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
 #include "engine/StopQuestion.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <QStringBuilder>
 
 namespace {
-
-// Only a to z, 0 to 9 and "-" stay in a name. The name is turned to lower case first; letters
-// outside ASCII may have an ASCII lower case, so only a name of ASCII alone skips that step.
-bool keptInName(char16_t u) {
-    return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-';
-}
-
-QString cleanName(const QString& name) {
-    // Most names are clean already, and are kept as they are without a copy.
-    if (std::all_of(name.begin(), name.end(), [](QChar c) { return keptInName(c.unicode()); }))
-        return name;
-    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString lower = ascii ? name : name.toLower();
-    QString cleaned(lower.size(), Qt::Uninitialized);
-    QChar* out = cleaned.data();
-    for (const QChar c : lower) {
-        char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            u += u'a' - u'A';
-        if (keptInName(u))
-            *out++ = QChar(u);
-    }
-    cleaned.truncate(out - cleaned.constData());
-    return cleaned;
-}
-
-// A cleaned name that cannot be a domain name label is never stored: one that cleaning
-// emptied, one that begins or ends with "-", or one longer than a label may be. The hyphens are
-// looked at first: a keyword with a hyphen at an edge gives no label whatever is added to it.
-constexpr qsizetype maximumLabelLength = 63;
-enum class LabelFault { None, Empty, HyphenAtEdge, TooLong };
-
-LabelFault labelFault(const QString& name) {
-    if (name.isEmpty())
-        return LabelFault::Empty;
-    if (name.startsWith(u'-') || name.endsWith(u'-'))
-        return LabelFault::HyphenAtEdge;
-    if (name.size() > maximumLabelLength)
-        return LabelFault::TooLong;
-    return LabelFault::None;
-}
 
 const QString insertName = QStringLiteral(
     "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)");
@@ -65,7 +24,7 @@ const QString insertName = QStringLiteral(
 // Each candidate of a rule is at least as long, once cleaned, as the cleaned keyword less
 // `shorterBy` characters; a keyword too long for every one of them gives the rule nothing to do.
 bool DomainNameEngine::mayGiveLabels(int shorterBy) const {
-    return cleanName(window_.KeywordText()).size() - shorterBy <= maximumLabelLength;
+    return DomainLabel::Clean(window_.KeywordText()).size() - shorterBy <= DomainLabel::maximumLength;
 }
 
 void DomainNameEngine::GenerateDomainNames() {
@@ -85,6 +44,7 @@ void DomainNameEngine::GenerateDomainNames() {
     window_.SetProgress(1);
     beginGeneration();
     const QString keyword = window_.KeywordText();
+    generation_->counts.keywordFaults = DomainLabel::FaultsOf(DomainLabel::Clean(keyword));
     LocalDomainNameAdd(keyword, keyword);
     if (window_.IsTicked(EngineWindow::Option::GenAddOns) && !generationStopped())
         GenerateDomainNamesAddOns();
@@ -145,7 +105,7 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
 void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& keywordForm) {
     if (generationStopped())
         return;
-    const QString cleaned = cleanName(name);
+    const QString cleaned = DomainLabel::Clean(name);
     if (!countLabel(cleaned))
         return;
     // During a generation the name joins the list's names at once and leaves them again when the
@@ -171,17 +131,19 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
     noticeLostNames();
 }
 
+// A cleaned name that cannot be a domain name label is never stored: one that cleaning emptied,
+// one that begins or ends with "-", or one longer than a label may be.
 bool DomainNameEngine::countLabel(const QString& cleaned) {
-    const LabelFault fault = labelFault(cleaned);
+    const DomainLabel::Faults faults = DomainLabel::FaultsOf(cleaned);
     if (!generation_)
-        return fault == LabelFault::None;
+        return !faults;
     GenerationCounts& counts = generation_->counts;
-    if (fault == LabelFault::None) {
+    if (!faults) {
         ++counts.domainLabels;
         return true;
     }
-    if (fault != LabelFault::Empty && generation_->refused.insert(cleaned))
-        ++(fault == LabelFault::TooLong ? counts.tooLong : counts.hyphenAtEdge);
+    if (!faults.testFlag(DomainLabel::Fault::Empty) && generation_->refused.insert(cleaned))
+        counts.CountRefused(faults);
     return false;
 }
 

@@ -75,7 +75,7 @@ void frmMain::leaveCategoryEditMode() {
 }
 
 void frmMain::AddOnWordSave() {
-    const QString name = App::CleanString(ui->txtCategory->text().trimmed(), QStringLiteral("ANS"));
+    const QString name = App::CleanName(ui->txtCategory->text());
     if (name.isEmpty())
         return;
     const AddOnWordStore store(App::instance());

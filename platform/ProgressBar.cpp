@@ -23,6 +23,8 @@ void ProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionProgressBar option;
     option.initFrom(this);
+    // The style draws a bar without this state as a vertical one, filling its height.
+    option.state |= QStyle::State_Horizontal;
     option.minimum = 0;
     option.maximum = Maximum();
     option.progress = shownProgress(value_);

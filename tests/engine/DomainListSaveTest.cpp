@@ -23,7 +23,10 @@ TEST_F(DomainListSaveTest, NewListIsNamedFromKeywordCategoryAndMisspellingOption
         {"shoes", "Default", true, false, "shoes", "[shoes Default Misspelling|shoes|01]"},
         {"Red Shoes", "  Default ", false, false, "Red Shoes", "[Red Shoes Default |Red Shoes|00]"},
         {"  Joe's;Shoes  ", "Default", false, false, "JoesShoes", "[JoesShoes Default |JoesShoes|00]"},
-        {"boots ;", "Default", false, false, "boots ", "[boots  Default |boots |00]"},
+        // Cleaned first, then trimmed: no blank is left at an end.
+        {"boots ;", "Default", false, false, "boots", "[boots Default |boots|00]"},
+        // Format characters reach neither the keyword nor the list's name.
+        {"\u200Bsho\u202Ees\u2066 \U000E0001", "Default", false, false, "shoes", "[shoes Default |shoes|00]"},
         {"hats", "", false, false, "hats", "[hats  |hats|00]"},
     };
     for (const auto& c : cases) {
@@ -68,6 +71,23 @@ TEST_F(DomainListSaveTest, KeywordOfBlanksApostrophesAndSemicolonsSavesNothing) 
     EXPECT_EQ(Count("tDomainLists"), 0);
 }
 
+// A keyword with no character that a domain name can hold is refused as a blank one is.
+TEST_F(DomainListSaveTest, KeywordThatGivesNoNameSavesNothing) {
+    const QString keywords[] = {"\u00c4\u00d6\u00dc", "\u65e5\u672c",     "\u200B", "\u202E",
+                                " \u200B\u202E ",     "\x01\x02\x1f\x7f", "!!! %_", "\U0001F600",
+                                "\U000E0041",         "\u00e9 ;\t"};
+    for (const QString& keyword : keywords) {
+        dialogs.Clear();
+        window.domainListID = -1;
+        EXPECT_FALSE(engine.SaveDomainListName(keyword, false)) << keyword.toStdString();
+        EXPECT_EQ(dialogs.Texts(),
+                  QStringList{"Please enter a Domain name in the text box before clicking this button."})
+            << keyword.toStdString();
+        EXPECT_EQ(window.domainListID, -1);
+    }
+    EXPECT_EQ(Count("tDomainLists"), 0);
+}
+
 TEST_F(DomainListSaveTest, ExistingNameIsRefusedWithoutRegardToCase) {
     ASSERT_TRUE(engine.SaveDomainListName("shoes", false));
     const int first = window.domainListID;
@@ -100,7 +120,7 @@ TEST_F(DomainListSaveTest, WildcardsInANameMatchOnlyThemselves) {
         {"shoes", "shoe_", false},
         {"abc", "a_c", false},
         {"a\\b", "a\\_", false},
-        {"anything", "%", false},
+        {"anything", "a%", false},
         {"a\\x", "a\\%", false},
         {"50% off", "50% OFF", true},
         {"shoe_", "SHOE_", true},
@@ -117,8 +137,8 @@ TEST_F(DomainListSaveTest, WildcardsInANameMatchOnlyThemselves) {
 }
 
 TEST_F(DomainListSaveTest, NamesOfAnyLengthAreFound) {
-    const QString keywords[] = {QString(30000, u'_'), QString(60000, u'%'), QString(30000, u'\\'),
-                                QString(60000, u'k')};
+    const QString keywords[] = {"k" + QString(30000, u'_'), "k" + QString(60000, u'%'),
+                                "k" + QString(30000, u'\\'), QString(60000, u'k')};
     for (const QString& keyword : keywords) {
         Restart(File::Remove);
         dialogs.Clear();

@@ -158,11 +158,15 @@ TEST_F(DomainListsViewTest, ImportAcceptsEveryLineEnding) {
     EXPECT_EQ(window.keyword, "");
 }
 
-TEST_F(DomainListsViewTest, ImportedLinesOfBlanksApostrophesAndSemicolonsMakeNoList) {
-    Paste("' ;\nshoes\n  ' ; ");
+// Lines with no character that a domain name can hold make no list; format characters are
+// removed from the others.
+TEST_F(DomainListsViewTest, ImportedLinesThatGiveNoNameMakeNoList) {
+    Paste(
+        "' ;\nshoes\n  ' ; \n\u00c4\u00d6\u00dc\n\u65e5\u672c\n\u200B\n\u202E\n\x01\x02\nbo\u202Eots ;\n!!!");
     engine.ImportLists2();
-    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{"shoes"});
-    EXPECT_EQ(window.keyword, "");
+    EXPECT_EQ(Column("SELECT cListName || '|' || cListKeyword FROM tDomainLists ORDER BY ID"),
+              (QStringList{"shoes Default |shoes", "boots Default |boots"}));
+    EXPECT_EQ(window.keyword, "!!!");
     EXPECT_TRUE(dialogs.Requests().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "tests/engine/GenerationFixture.h"
 #include "tests/support/QtPrinting.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,6 +85,99 @@ TEST_F(GenerationTest, MisspellingEdgeCases) {
     }
 }
 
+// All four rules on keywords with blanks, removed characters, letters whose lower case is ASCII,
+// characters outside the Basic Multilingual Plane, hyphens and lengths about the label limit: the
+// names, their order and the report. Long lists are given by their count and the MD5 of the
+// names joined by commas.
+TEST_F(GenerationTest, MisspellingsOfEveryKindOfKeywordInTheirOrder) {
+    const QStringList shOe{"shoe", "hoe",  "soe",  "she",  "sho",  "sshoe", "shhoe", "shooe", "shoee",
+                           "hsoe", "sheo", "ahoe", "whoe", "ehoe", "dhoe",  "xhoe",  "zhoe",  "sgoe",
+                           "syoe", "suoe", "sjoe", "snoe", "sboe", "shie",  "sh9e",  "sh0e",  "shpe",
+                           "shle", "shke", "show", "sho3", "sho4", "shor",  "shof",  "shod",  "shos"};
+    const auto refused = [](int count, const char* reason) {
+        return QStringLiteral("%1 names were not stored because they %2").arg(count).arg(reason);
+    };
+    const char* hyphens = "begin or end with a hyphen, which a domain name may not.";
+    const char* tooLong = "are too long: a domain name holds at most 63 letters, digits and hyphens.";
+    const QString oneTooLong =
+        "1 name was not stored because it is too long: a domain name holds at most 63 letters, digits and "
+        "hyphens.";
+    const struct {
+        QString keyword;
+        QStringList names; // or, when empty, their count and digest
+        int count;
+        const char* md5;
+        QString message;
+    } cases[] = {
+        {"sh oe", shOe, 0, "", ""},
+        {"sh" + QString(300, u' ') + "oe", shOe, 0, "", ""},
+        {"shoes", {}, 46, "064a269ba43ed89014d5412422397f69", ""},
+        {"red shoes", {}, 74, "53f0fd1b46f067dfadfacd72c58418f9", ""},
+        {"caf\u00e9 au lait", {}, 74, "57a87a9283b6b16129053c129bbe510a", ""},
+        {"\u212Aat", // the Kelvin sign's lower case is "k"; it has no keyboard row
+         {"kat", "at",  "kt",  "ka",  "kkat", "kaat", "katt", "akt", "kta", "kqt", "kwt",
+          "kst", "kxt", "kzt", "kar", "ka5",  "ka6",  "kay",  "kah", "kag", "kaf"},
+         0,
+         "",
+         ""},
+        {"\u0130zmir", {}, 35, "72245a1777cf2c11349a69223486d3ff", ""},
+        {"a-b",
+         {"a-b", "ab", "aa-b", "a--b", "a-bb", "q-b", "w-b", "s-b", "x-b", "z-b", "a-v", "a-g", "a-h", "a-n"},
+         0,
+         "",
+         refused(4, hyphens)},
+        {"-ab", {"ab", "a-b"}, 0, "", refused(16, hyphens)},
+        {"x y-", {"xy", "x-y"}, 0, "", refused(17, hyphens)},
+        {"o'k d",
+         {"okd", "kd",  "od",  "ok",  "ookd", "okkd", "okdd", "kod", "ikd", "9kd", "0kd", "pkd", "lkd",
+          "kkd", "ojd", "oid", "ood", "old",  "omd",  "oks",  "oke", "okr", "okf", "okc", "okx"},
+         0,
+         "",
+         ""},
+        {"e\u00e9e",
+         {"ee", "e", "eee", "we", "3e", "4e", "re", "fe", "de", "se", "ew", "e3", "e4", "er", "ef", "ed",
+          "es"},
+         0,
+         "",
+         ""},
+        {"\U0001F600ab\U0001F600",
+         {"ab", "b", "a", "aab", "abb", "ba", "qb", "wb", "sb", "xb", "zb", "av", "ag", "ah", "an"},
+         0,
+         "",
+         ""},
+        {QString(63, u'a'), {}, 317, "ee132323c7236bb03aadf2a0461a2ba1", oneTooLong},
+        {QString(64, u'a'), {QString(63, u'a')}, 0, "", refused(321, tooLong)},
+        {QString(62, u'c') + " \u00e9", {}, 251, "a1bdbc941be880d901bd8b6a9b688e53", ""},
+        {"ab" + QString(2000, u' ') + QString(61, u'c'),
+         {},
+         258,
+         "e9002917522657d92fde19b75c5ecea7",
+         "3 names were not stored because they are too long: a domain name holds at most 63 letters, digits "
+         "and hyphens."},
+        {QString(63, u'd') + QString(500, u'!'), {}, 380, "ff364dac2cc052c0b4fde598313077f6", oneTooLong},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames; DELETE FROM tDomainLists;"));
+        window.domainListID = -1;
+        window.ticked = {};
+        window.Tick({Option::GenMisspellings, Option::MisSPMissing, Option::MisSPDouble, Option::MisSPReverse,
+                     Option::MisSPKeyboard});
+        dialogs.Clear();
+        Generate(c.keyword);
+        const QStringList names = Names();
+        const std::string keyword = c.keyword.left(70).toStdString();
+        if (c.names.isEmpty()) {
+            EXPECT_EQ(names.size(), c.count) << keyword;
+            EXPECT_EQ(QCryptographicHash::hash(names.join(u',').toUtf8(), QCryptographicHash::Md5).toHex(),
+                      c.md5)
+                << keyword;
+        } else {
+            EXPECT_EQ(names, c.names) << keyword;
+        }
+        EXPECT_EQ(dialogs.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << keyword;
+    }
+}
+
 TEST_F(GenerationTest, ProgressRisesByTheWordStepAndThreeForMisspellings) {
     for (int i = 0; i < 17; ++i)
         AddWord(QStringLiteral("w%1").arg(i), true, false);
@@ -156,6 +250,9 @@ TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
         "and hyphens. The list is saved with its keyword.";
     const QString hyphenMessage = "The keyword gives no domain name: a domain name does not begin or end "
                                   "with a hyphen. The list is saved with its keyword.";
+    const QString bothMessage = "The keyword gives no domain name: a domain name holds at most 63 letters, "
+                                "digits and hyphens and does not begin or end with a hyphen. The list is "
+                                "saved with its keyword.";
     const auto refusedForLength = [](int count) {
         return QStringLiteral("%1 because %2 too long: a domain name holds at most 63 letters, digits and "
                               "hyphens.")
@@ -173,8 +270,20 @@ TEST_F(GenerationTest, OnlyCandidatesThatCanBeDomainNameLabelsAreStored) {
     } cases[] = {
         // A word made only of removed characters leaves the hyphen forms with a hyphen at an edge.
         {"shoes", {"!!!"}, {Option::GenAddOns, Option::Hyphens}, {"shoes"}, {twoRefusedForHyphens}},
-        {"!!!", {"buy"}, {Option::GenAddOns, Option::Hyphens}, {"buy"}, {twoRefusedForHyphens}},
         {"-shoes-", {}, {}, {}, {hyphenMessage}},
+        // Every reason that applies is named.
+        {QString(64, u'a') + "-", {}, {}, {}, {bothMessage}},
+        {"-" + QString(70, u'b'),
+         {"x"},
+         {Option::GenAddOns, Option::Hyphens, Option::GenMisspellings, Option::MisSPMissing},
+         {},
+         {bothMessage}},
+        {QString(63, u'k'),
+         {"!!!"},
+         {Option::GenAddOns, Option::Hyphens},
+         {QString(63, u'k')},
+         {"2 names were not stored: 2 are too long (a domain name holds at most 63 letters, digits and "
+          "hyphens) and 2 begin or end with a hyphen, which a domain name may not."}},
         // Refused for its hyphens, not for the length of what is added to it.
         {"-abc-", {QString(60, u'w')}, {Option::GenAddOns, Option::Hyphens}, {}, {hyphenMessage}},
         {label, {"x"}, {Option::GenAddOns, Option::Hyphens}, {label}, {refusedForLength(4)}},

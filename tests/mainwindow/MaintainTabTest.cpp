@@ -98,11 +98,8 @@ TEST_F(MaintainTabTest, BothChoosersListTheCategoriesInByteOrderAndShowTheFirst)
     EXPECT_EQ(Items(GenChooser()), expected);
     EXPECT_EQ(Chooser()->currentIndex(), 0);
     EXPECT_EQ(GenChooser()->currentIndex(), 0);
-    // The first row's id is taken; the lookup by the chooser's text, untrimmed, finds nothing
-    // for a name stored with blanks around it, so no words are bound.
+    // A name stored with blanks around it is found under the name it shows.
     EXPECT_EQ(Window().nAddOnCategoryID, 3);
-    EXPECT_EQ(Window().grdMaintAddOns().DataSource(), nullptr);
-    Window().LoadAddOnWords(QString("apparel"));
     EXPECT_EQ(Words(), QStringList{"wear"});
 }
 
@@ -239,6 +236,41 @@ TEST_F(MaintainTabTest, DeleteAsksThenRemovesTheCategoryWithItsWordsOnly) {
     EXPECT_EQ(Column("SELECT cWord FROM tAddOnWords ORDER BY ID"), (QStringList{"gizmo", "wear"}));
     EXPECT_EQ(Chooser()->currentText(), " Apparel ");
     EXPECT_EQ(GenChooser()->currentText(), " Apparel ");
+}
+
+// A removed character at an end leaves no blank there: the category is shown, filled and deleted
+// under the name it is stored under.
+TEST_F(MaintainTabTest, ANameWhoseEndCleaningRemovesIsShownFilledAndDeletedUnderItsOwnName) {
+    Type(QString::fromUtf8("Shoes \u00e9"));
+    Click("cmdCategorySave");
+    EXPECT_EQ(Column("SELECT cName FROM tCategories WHERE CategoryID = 4"), QStringList{"Shoes"});
+    EXPECT_EQ(Chooser()->currentText(), "Shoes");
+    EXPECT_EQ(GenChooser()->currentText(), "Shoes");
+    EXPECT_EQ(Window().nAddOnCategoryID, 4);
+    AnswerAddWord({"boots"});
+    Click("cmdMaintAddWord");
+    EXPECT_EQ(Column("SELECT CategoryID FROM tAddOnWords WHERE cWord = 'boots'"), QStringList{"4"});
+    EXPECT_EQ(Words(), QStringList{"boots"});
+
+    dialogs.Answer("Yes");
+    Click("cmdCategoryDelete");
+    EXPECT_EQ(Column("SELECT cName FROM tCategories ORDER BY cName"),
+              (QStringList{" Apparel ", "Default", "gadgets"}));
+    EXPECT_EQ(Count("tAddOnWords"), 5);
+}
+
+// The words and their category are deleted together: when the category cannot be, the words stay.
+TEST_F(MaintainTabTest, ACategoryDeleteThatFailsKeepsTheWords) {
+    ASSERT_TRUE(app->SPTExecute("CREATE TRIGGER keepCategories BEFORE DELETE ON tCategories "
+                                "BEGIN SELECT RAISE(ABORT, 'categories are kept'); END"));
+    Window().LoadAddOnCategories("Default");
+    dialogs.Answer("Yes");
+    Click("cmdCategoryDelete");
+    EXPECT_EQ(dialogs.Texts().value(1), "categories are kept");
+    EXPECT_EQ(Count("tCategories"), 3);
+    EXPECT_EQ(Count("tAddOnWords"), 5);
+    EXPECT_EQ(Chooser()->currentText(), "Default");
+    EXPECT_EQ(Words(), (QStringList{"best", "cheap", "shop"}));
 }
 
 TEST_F(MaintainTabTest, DeletingTheLastCategoryLeavesBothChoosersAndTheWordListEmpty) {
