@@ -29,7 +29,7 @@ void DomainNameEngine::AddDomainList(const QString& name) {
 
 void DomainNameEngine::LoadDomainsLists() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("showing the domain lists"));
     const QString orderBy = listsSort.OrderBy(QStringLiteral("cListName"));
     const auto lists = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cListName, cListKeyword, tCreate FROM tDomainLists") + orderBy);
@@ -55,9 +55,13 @@ void DomainNameEngine::LoadDomainsLists() {
             row = search.Position();
             break;
         }
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop()) {
+            row = 0; // stopped: the selection stays as the binding left it
+            break;
+        }
     }
-    grid.Selection().Set(1, row);
+    if (row > 0)
+        grid.Selection().Set(1, row);
     grid.SetLockDrawing(false);
 }
 

@@ -11,7 +11,7 @@
 
 std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name) {
     // It yields once per category: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("filling the category list"));
     const QSignalBlocker quiet(&chooser);
     chooser.clear();
     const auto categories = AddOnWordStore(App::instance()).Categories();
@@ -24,7 +24,8 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
         if (chosen < 0 && !name.isEmpty() && category.compare(name, Qt::CaseInsensitive) == 0)
             chosen = chooser.count();
         chooser.addItem(category);
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            break;
     }
     if (name.isEmpty())
         choice.name = chooser.itemText(0);

@@ -4,7 +4,8 @@ namespace platform {
 
 // The cooperative yield of long loops: one pass of the event loop. Every pending event is
 // handled, input included; the windows are painted at most at about the display's rate
-// (FramePacing), so a yield costs what the screen needs rather than a frame.
-void YieldToEventLoop();
+// (FramePacing), so a yield costs what the screen needs rather than a frame. Answers whether
+// the loop goes on: false once the user has stopped the running long operation.
+bool YieldToEventLoop();
 
 } // namespace platform
