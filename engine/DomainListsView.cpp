@@ -50,18 +50,15 @@ void DomainNameEngine::LoadDomainsLists() {
     // position counter says.
     RecordSet search = *lists;
     int row = 1;
+    platform::YieldUntilStopped yield;
     for (search.MoveFirst(); !search.AtEnd(); search.MoveNext()) {
         if (search.Integer(1) == window_.DomainListID()) {
             row = search.Position();
             break;
         }
-        if (!platform::YieldToEventLoop()) {
-            row = 0; // stopped: the selection stays as the binding left it
-            break;
-        }
+        yield();
     }
-    if (row > 0)
-        grid.Selection().Set(1, row);
+    grid.Selection().Set(1, row);
     grid.SetLockDrawing(false);
 }
 

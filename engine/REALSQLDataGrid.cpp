@@ -49,6 +49,7 @@ bool REALSQLDataGrid::walkTo(int rowNumber) {
         m_Recordset->MoveLast();
         m_Position = count;
     }
+    platform::YieldUntilStopped yield;
     while (m_Position != rowNumber) {
         if (m_Position > rowNumber) {
             m_Recordset->MovePrevious();
@@ -57,7 +58,8 @@ bool REALSQLDataGrid::walkTo(int rowNumber) {
             m_Recordset->MoveNext();
             ++m_Position;
         }
-        if (!platform::YieldToEventLoop() || !m_Recordset || rowNumber > m_Recordset->RecordCount())
+        yield();
+        if (!m_Recordset || rowNumber > m_Recordset->RecordCount())
             return false;
     }
     return true;

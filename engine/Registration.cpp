@@ -97,14 +97,12 @@ void DomainNameEngine::LoadRegisterDomains() {
         return;
     }
     QString clipboard;
-    bool whole = true;
-    for (names->MoveFirst(); whole && !names->AtEnd(); names->MoveNext()) {
+    platform::YieldUntilStopped yield;
+    for (names->MoveFirst(); !names->AtEnd(); names->MoveNext()) {
         clipboard += names->Text(2) + u'\r';
-        whole = platform::YieldToEventLoop();
+        yield();
     }
-    // Stopped, the clipboard keeps what it held; the list is shown all the same.
-    if (whole)
-        platform::DesktopServices().SetClipboardText(clipboard);
+    platform::DesktopServices().SetClipboardText(clipboard);
     names->MoveFirst();
     window_.grdRegisterDomains().SetDataSource(names);
 }

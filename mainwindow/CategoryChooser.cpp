@@ -19,13 +19,13 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
         return std::nullopt;
     CategoryChoice choice{static_cast<int>(categories->Integer(1)), name};
     int chosen = -1;
+    platform::YieldUntilStopped yield;
     for (categories->MoveFirst(); !categories->AtEnd(); categories->MoveNext()) {
         const QString category = categories->Text(2);
         if (chosen < 0 && !name.isEmpty() && category.compare(name, Qt::CaseInsensitive) == 0)
             chosen = chooser.count();
         chooser.addItem(category);
-        if (!platform::YieldToEventLoop())
-            break;
+        yield();
     }
     if (name.isEmpty())
         choice.name = chooser.itemText(0);

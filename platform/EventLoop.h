@@ -8,4 +8,14 @@ namespace platform {
 // the loop goes on: false once the user has stopped the running long operation.
 bool YieldToEventLoop();
 
+// The yield of a loop that only shows what is stored (a view's load, a walk to a row): once the
+// operation is stopped the loop runs on to its end without yielding, so that the view is whole.
+class YieldUntilStopped {
+public:
+    void operator()() { yielding_ = yielding_ && YieldToEventLoop(); }
+
+private:
+    bool yielding_ = true;
+};
+
 } // namespace platform
