@@ -25,9 +25,11 @@ public:
     }
     std::function<void()> duringPaint;
     bool painting = false;
+    int paints = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        ++paints;
         painting = true;
         {
             const LongOperation walk(QStringLiteral("walking"));
@@ -123,10 +125,13 @@ TEST(LongOperationTest, AStopAskedInsideAPaintIsAskedOutsideItOrNotAtAllOnceTheO
         return 0; // Stop
     });
     QStringList log;
+    widget.paints = 0;
     widget.duringPaint = [&] { LongOperation::AskToStop([&] { log << "closed"; }); };
+    QTest::qWait(150); // a frame is due: the paint below is not held back while the operation runs
     {
         const LongOperation check(checking);
         widget.repaint();
+        ASSERT_EQ(widget.paints, 1);
         EXPECT_TRUE(askedInPaint.empty());
         EXPECT_FALSE(platform::YieldToEventLoop()) << "asked and stopped at the next yield outside the paint";
         EXPECT_EQ(askedInPaint, std::vector<bool>{false});
