@@ -106,8 +106,10 @@ TEST_F(StoppingLongWorkTest, ABatchCheckAsksAndStopsAtOnceKeepingTheCodesOfTheNa
 
 TEST_F(StoppingLongWorkTest, AGenerationStoppedFromTheCloseBoxKeepsItsNamesAndTheWindowCloses) {
     Window().TabPanel1()->SetValue(2);
+    QCoreApplication::processEvents(); // the names grid's first paint loads the list
     PrepareGeneration();
     QCoreApplication::processEvents();
+    ASSERT_EQ(Control<QLineEdit>("txtDomainList")->text(), "shoe");
     ForgetBounds();
     bool sliceOpenWhenAsked = true;
     platform::SetDialogResponder([&](const platform::DialogRequest& request) {
