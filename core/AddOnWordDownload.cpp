@@ -23,7 +23,7 @@ bool flag01(const QString& field) {
 } // namespace
 
 bool App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("downloading the add-on words"));
     platform::HttpClient http;
     http.SetFormData({{QStringLiteral("cAction"), QStringLiteral("selectAllAddonWords")}});
     http.SetAnswerLimit(answerLimit);
@@ -45,7 +45,8 @@ bool App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
         if (records[n].isEmpty())
             break;
         InsertAddOnPair(records[n]);
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            break; // stopped: the words stored so far stay
     }
     return true;
 }

@@ -40,7 +40,7 @@ bool DomainNameEngine::CheckSelectedDomains1Name(const QString& name, int id) {
 bool DomainNameEngine::CheckAListOfDomainNames(int id, const QString& items) {
     if (items.isEmpty())
         return false;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("checking the name"));
     // Each item is percent-encoded on its own; the commas between them are the protocol's.
     QStringList encoded;
     for (const QString& item : items.split(u','))
@@ -50,7 +50,8 @@ bool DomainNameEngine::CheckAListOfDomainNames(int id, const QString& items) {
     const QString reply =
         http->Post(QUrl(window_.AvailabilityServiceAddress() + encoded.join(u',')), availabilityTimeout_);
     if (reply.isEmpty()) {
-        reportFailedRequest();
+        if (!platform::LongOperation::StopRequested())
+            reportFailedRequest();
         return false;
     }
     return CheckAListOfDomainsParse(reply, id);
@@ -64,11 +65,7 @@ void DomainNameEngine::reportFailedRequest() {
         platform::Alert(problem);
         return;
     }
-    if (OfferToStop(
-            problem,
-            QStringLiteral("Stop checking the remaining names? They keep their status codes as they are."),
-            QStringLiteral("Stop Checking")))
-        batchCheckStopped_ = true;
+    OfferToStop(problem, CheckingStopQuestion());
 }
 
 bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
@@ -109,7 +106,7 @@ bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
 void DomainNameEngine::CheckSelectedDomains() {
     if (platform::LongOperation::IsRunning())
         return;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(CheckingStopQuestion());
     const auto names = App::instance().SPTSelect(
         QStringLiteral(
             "SELECT * FROM tDomainNames WHERE DomainListID = ? AND lSelected = 1 ORDER BY cDomainName"),
@@ -123,8 +120,8 @@ void DomainNameEngine::CheckSelectedDomains() {
     window_.SetProgress(1);
     const int count = names->RecordCount();
     batchCheckRunning_ = true;
-    batchCheckStopped_ = false;
-    for (int i = 1; !names->AtEnd() && !batchCheckStopped_; ++i, names->MoveNext()) {
+    // A stop ends the waiting request at once, leaving that name unchecked, and the loop with it.
+    for (int i = 1; !names->AtEnd() && !platform::LongOperation::StopRequested(); ++i, names->MoveNext()) {
         window_.SetProgress(static_cast<int>(static_cast<double>(i) / count * 100.0));
         CheckSelectedDomains1Name(names->Text(QStringLiteral("cDomainName")),
                                   static_cast<int>(names->Integer(QStringLiteral("ID"))));
@@ -138,7 +135,7 @@ void DomainNameEngine::CheckSelectedDomains() {
 void DomainNameEngine::CheckCell1Domain(int row, int column) {
     if (platform::LongOperation::IsRunning())
         return;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("checking the name"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     if (column < 2 || column > 9 || row < 1 || row > grid.Rows())
         return;

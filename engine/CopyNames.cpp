@@ -30,7 +30,7 @@ QUrl keywordResearchPage() {
 
 void DomainNameEngine::CopyDomainNames() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("copying the names"));
     frmCopyDomainNamesOptions options;
     platform::RunModal(options);
     if (!options.lOK2Copy)
@@ -62,7 +62,8 @@ void DomainNameEngine::CopyDomainNames() {
             for (const QString& line : lines)
                 text += line + u'\r';
         }
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            return; // stopped: nothing is copied
     }
 
     platform::DesktopServices().SetClipboardText(text);

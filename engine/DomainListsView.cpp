@@ -29,7 +29,7 @@ void DomainNameEngine::AddDomainList(const QString& name) {
 
 void DomainNameEngine::LoadDomainsLists() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("showing the domain lists"));
     const QString orderBy = listsSort.OrderBy(QStringLiteral("cListName"));
     const auto lists = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cListName, cListKeyword, tCreate FROM tDomainLists") + orderBy);
@@ -50,12 +50,13 @@ void DomainNameEngine::LoadDomainsLists() {
     // position counter says.
     RecordSet search = *lists;
     int row = 1;
+    platform::YieldUntilStopped yield;
     for (search.MoveFirst(); !search.AtEnd(); search.MoveNext()) {
         if (search.Integer(1) == window_.DomainListID()) {
             row = search.Position();
             break;
         }
-        platform::YieldToEventLoop();
+        yield();
     }
     grid.Selection().Set(1, row);
     grid.SetLockDrawing(false);

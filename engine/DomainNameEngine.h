@@ -4,6 +4,7 @@
 #include "core/WriteSlices.h"
 #include "engine/GenerationCounts.h"
 #include "engine/NameSet.h"
+#include "platform/LongOperation.h"
 
 #include <chrono>
 #include <cstdint>
@@ -113,7 +114,9 @@ private:
     bool countLabel(const QString& cleaned);
     // The names of the list the running generation fills; none outside a generation.
     NameSet* generationNames();
-    bool generationStopped() const { return generation_ && generation_->stopped; }
+    bool generationStopped() const {
+        return generation_ && (generation_->stopped || platform::LongOperation::StopRequested());
+    }
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
@@ -134,9 +137,8 @@ private:
     std::optional<Generation> generation_;
 
     EngineWindow& window_;
-    // A batch check is running; the user has asked to stop it after a failed request.
+    // A batch check is running: a failed request offers to stop it.
     bool batchCheckRunning_ = false;
-    bool batchCheckStopped_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
 };

@@ -19,7 +19,7 @@ constexpr int maximumListsPerFileImport = 51;
 void DomainNameEngine::ImportLists2() {
     if (platform::LongOperation::IsRunning())
         return;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("importing the keyword lists"));
     frmImportLists2 dialog;
     platform::RunModal(dialog);
     if (dialog.cKeywordList.isEmpty())
@@ -32,9 +32,8 @@ void DomainNameEngine::ImportLists2() {
         window_.SetDomainListID(-1);
         if (SaveDomainListName(line, true))
             ++created;
-        if (created >= maximumListsPerImport)
+        if (created >= maximumListsPerImport || !platform::YieldToEventLoop())
             break;
-        platform::YieldToEventLoop();
     }
     LoadDomainsLists();
 }
@@ -42,7 +41,7 @@ void DomainNameEngine::ImportLists2() {
 void DomainNameEngine::ImportLists() {
     if (platform::LongOperation::IsRunning())
         return;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("importing the keyword lists"));
     frmImportLists dialog;
     platform::RunModal(dialog);
     if (dialog.cImportFile.isEmpty())
@@ -56,7 +55,8 @@ void DomainNameEngine::ImportLists() {
         window_.SetDomainListID(-1);
         if (SaveDomainListName(lines.readLine(), true))
             ++created;
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            break;
     }
     LoadDomainsLists();
 }

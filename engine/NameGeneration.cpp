@@ -31,7 +31,7 @@ void DomainNameEngine::GenerateDomainNames() {
     // A second generation started from the window while one yields does not run inside it.
     if (platform::LongOperation::IsRunning())
         return;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(GeneratingStopQuestion());
     if (window_.KeywordText().isEmpty()) {
         platform::Alert(
             QStringLiteral("Please enter a Domain List Name before clicking the 'Generate' button."));
@@ -150,8 +150,7 @@ bool DomainNameEngine::countLabel(const QString& cleaned) {
 // The same failure (a full disk) may come for every candidate that follows: each message offers
 // to stop, and after "Stop" the list keeps what was stored and nothing more is asked.
 void DomainNameEngine::reportFailedInsert(const QString& message) {
-    if (OfferToStop(message, QStringLiteral("Stop generating names? The list keeps the names stored so far."),
-                    QStringLiteral("Stop Generating")))
+    if (OfferToStop(message, GeneratingStopQuestion()))
         generation_->stopped = true;
 }
 

@@ -40,7 +40,7 @@ bool REALSQLDataGrid::walkTo(int rowNumber) {
     if (!m_Recordset || rowNumber < 1 || rowNumber > m_Recordset->RecordCount())
         return false;
     // The walk yields: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("reading the list's rows"));
     const int count = m_Recordset->RecordCount();
     if (rowNumber - 1 < std::abs(rowNumber - m_Position)) {
         m_Recordset->MoveFirst();
@@ -49,6 +49,7 @@ bool REALSQLDataGrid::walkTo(int rowNumber) {
         m_Recordset->MoveLast();
         m_Position = count;
     }
+    platform::YieldUntilStopped yield;
     while (m_Position != rowNumber) {
         if (m_Position > rowNumber) {
             m_Recordset->MovePrevious();
@@ -57,7 +58,7 @@ bool REALSQLDataGrid::walkTo(int rowNumber) {
             m_Recordset->MoveNext();
             ++m_Position;
         }
-        platform::YieldToEventLoop();
+        yield();
         if (!m_Recordset || rowNumber > m_Recordset->RecordCount())
             return false;
     }

@@ -29,7 +29,7 @@ QString DomainNameEngine::RegistrarAddress(const QStringList& names) {
 
 void DomainNameEngine::RegDomainsOnWeb() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("handing the names to the registrar"));
     const auto ticked = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains WHERE lSelected = 1 "
                        "ORDER BY cDomainName"));
@@ -41,7 +41,8 @@ void DomainNameEngine::RegDomainsOnWeb() {
     QStringList names;
     for (; !ticked->AtEnd(); ticked->MoveNext()) {
         names << ticked->Text(QStringLiteral("cDomainName"));
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            return; // stopped: nothing is handed over
     }
     platform::DesktopServices().SetClipboardText(names.join(u'\r'));
     platform::DesktopServices().OpenUrl(QUrl(RegistrarAddress(names), QUrl::StrictMode));

@@ -59,16 +59,19 @@ void DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, c
         CheckSelectedAddToRegister(available->Text(QStringLiteral("cDomainName")) + suffix);
         app.SPTExecute(QStringLiteral("UPDATE tDomainNames SET %1 = 4 WHERE ID = ?").arg(statusColumn),
                        {available->Integer(QStringLiteral("ID"))});
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            return;
     }
 }
 
 void DomainNameEngine::AddAllAvailableToRegistration() {
     if (platform::LongOperation::IsRunning())
         return;
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(
+        QStringLiteral("adding the available names to the registration list"));
     window_.SetProgress(100);
-    for (int k = 1; k <= static_cast<int>(topLevelDomains.size()); ++k) {
+    for (int k = 1;
+         k <= static_cast<int>(topLevelDomains.size()) && !platform::LongOperation::StopRequested(); ++k) {
         window_.SetProgress(static_cast<int>(std::floor(12.5 * k + 0.5)));
         window_.RedrawNow();
         const TopLevelDomain& domain = topLevelDomains[k - 1];
@@ -80,7 +83,7 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
 
 void DomainNameEngine::LoadRegisterDomains() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("showing the registration list"));
     App& app = App::instance();
     const QString orderBy = registrationSort.OrderBy(QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();
@@ -94,9 +97,10 @@ void DomainNameEngine::LoadRegisterDomains() {
         return;
     }
     QString clipboard;
+    platform::YieldUntilStopped yield;
     for (names->MoveFirst(); !names->AtEnd(); names->MoveNext()) {
         clipboard += names->Text(2) + u'\r';
-        platform::YieldToEventLoop();
+        yield();
     }
     platform::DesktopServices().SetClipboardText(clipboard);
     names->MoveFirst();

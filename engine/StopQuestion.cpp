@@ -2,12 +2,19 @@
 
 #include "platform/Dialogs.h"
 
-bool OfferToStop(const QString& problem, const QString& question, const QString& stopCaption) {
-    platform::DialogRequest request;
-    request.icon = platform::DialogRequest::Icon::Caution;
-    request.text = problem + QStringLiteral("\n\n") + question;
-    request.buttons = {stopCaption, QStringLiteral("Go On")};
-    request.defaultButton = 1;
-    request.escapeButton = 0;
-    return platform::ShowDialog(request) == 0;
+platform::LongOperation::StopQuestion CheckingStopQuestion() {
+    return {QStringLiteral("Stop checking the remaining names? They keep their status codes as they are."),
+            QStringLiteral("Stop Checking")};
+}
+
+platform::LongOperation::StopQuestion GeneratingStopQuestion() {
+    return {QStringLiteral("Stop generating names? The list keeps the names stored so far."),
+            QStringLiteral("Stop Generating")};
+}
+
+bool OfferToStop(const QString& problem, const platform::LongOperation::StopQuestion& question) {
+    if (!platform::AskToStopOrGoOn(problem + QStringLiteral("\n\n") + question.text, question.stopCaption))
+        return false;
+    platform::LongOperation::StopRunning();
+    return true;
 }

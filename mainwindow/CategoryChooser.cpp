@@ -11,7 +11,7 @@
 
 std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name) {
     // It yields once per category: the window starts nothing inside it.
-    const platform::LongOperation operation;
+    const platform::LongOperation operation(QStringLiteral("filling the category list"));
     const QSignalBlocker quiet(&chooser);
     chooser.clear();
     const auto categories = AddOnWordStore(App::instance()).Categories();
@@ -19,12 +19,13 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
         return std::nullopt;
     CategoryChoice choice{static_cast<int>(categories->Integer(1)), name};
     int chosen = -1;
+    platform::YieldUntilStopped yield;
     for (categories->MoveFirst(); !categories->AtEnd(); categories->MoveNext()) {
         const QString category = categories->Text(2);
         if (chosen < 0 && !name.isEmpty() && category.compare(name, Qt::CaseInsensitive) == 0)
             chosen = chooser.count();
         chooser.addItem(category);
-        platform::YieldToEventLoop();
+        yield();
     }
     if (name.isEmpty())
         choice.name = chooser.itemText(0);

@@ -1,5 +1,7 @@
 #include "mainwindow/MenuBar1.h"
 
+#include "platform/LongOperation.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,9 +75,16 @@ void MenuBar1::buildFileMenu() {
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, [] {
         // The ordinary way: every window closes (the main window stores its bounds), then the
-        // application ends.
-        QApplication::closeAllWindows();
-        QApplication::quit();
+        // application ends. While a long operation runs, the user is asked whether to stop it
+        // first, and the program quits once it has ended.
+        const auto quitAll = [] {
+            QApplication::closeAllWindows();
+            QApplication::quit();
+        };
+        if (platform::LongOperation::IsRunning())
+            platform::LongOperation::AskToStop(quitAll);
+        else
+            quitAll();
     });
 }
 

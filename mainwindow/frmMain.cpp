@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QUrl>
@@ -193,11 +194,15 @@ void frmMain::cmdClose_Action() {
     close();
 }
 
-// A close that arrives while a long operation yields waits until that operation has ended.
+// A close that arrives while a long operation yields asks whether to stop it; after a Stop the
+// window closes once the operation has ended.
 void frmMain::closeEvent(QCloseEvent* event) {
     if (platform::LongOperation::IsRunning()) {
         event->ignore();
-        platform::LongOperation::WhenIdle([this] { close(); });
+        platform::LongOperation::AskToStop([window = QPointer<frmMain>(this)] {
+            if (window)
+                window->close();
+        });
         return;
     }
     SaveFormSettings();

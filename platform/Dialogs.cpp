@@ -30,6 +30,17 @@ void runBeforeModal() {
         beforeModal()();
 }
 
+int openModals = 0;
+
+// Counts a dialog of the seam as open while it is shown or answered.
+class OpenModal {
+public:
+    OpenModal() { ++openModals; }
+    ~OpenModal() { --openModals; }
+    OpenModal(const OpenModal&) = delete;
+    OpenModal& operator=(const OpenModal&) = delete;
+};
+
 QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
     switch (icon) {
     case DialogRequest::Icon::Note:
@@ -64,6 +75,7 @@ int showWithQt(const DialogRequest& request) {
 
 int ShowDialog(const DialogRequest& request) {
     runBeforeModal();
+    const OpenModal open;
     if (installedResponder())
         return installedResponder()(request);
     return showWithQt(request);
@@ -80,6 +92,20 @@ void Alert(const QString& text) {
     request.buttons = {QStringLiteral("OK")};
     request.escapeButton = 0;
     ShowDialog(request);
+}
+
+bool ModalIsOpen() {
+    return openModals > 0;
+}
+
+bool AskToStopOrGoOn(const QString& text, const QString& stopCaption) {
+    DialogRequest request;
+    request.icon = DialogRequest::Icon::Caution;
+    request.text = text;
+    request.buttons = {stopCaption, QStringLiteral("Go On")};
+    request.defaultButton = 1;
+    request.escapeButton = 0;
+    return ShowDialog(request) == 0;
 }
 
 Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,
@@ -112,6 +138,7 @@ Answer AskQuestion(const QString& text, const QString& title, QuestionButtons bu
 
 void RunModal(QDialog& dialog) {
     runBeforeModal();
+    const OpenModal open;
     dialog.setModal(true);
     if (installedModalResponder()) {
         dialog.show();
@@ -131,6 +158,7 @@ FileChooser& installedFileChooser() {
 
 QString ChooseFileToOpen(const QString& filter) {
     runBeforeModal();
+    const OpenModal open;
     if (installedFileChooser())
         return installedFileChooser()(filter);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);

@@ -35,6 +35,13 @@ void Alert(const QString& text);
 enum class Answer { None, Yes, No, Cancel, Ok };
 enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
 
+// Whether a dialog, question or file chooser of this seam is open (or being answered).
+bool ModalIsOpen();
+
+// The question before a long operation stops: the stop caption, then "Go On", the default.
+// Escape stops. True when the user chose to stop.
+bool AskToStopOrGoOn(const QString& text, const QString& stopCaption);
+
 // A modal question with the toolkit's standard buttons; Answer::None when closed without one.
 // Escape answers with the button that changes nothing: "No", or "Cancel" where there is one.
 Answer AskQuestion(const QString& text, const QString& title, QuestionButtons buttons,

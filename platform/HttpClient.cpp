@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/FormEncoding.h"
+#include "platform/LongOperation.h"
 #include "platform/NetworkAccess.h"
 
 #include <QEventLoop>
@@ -13,6 +14,8 @@ namespace platform {
 
 QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     lastStatus_ = 0;
+    if (LongOperation::StopRequested())
+        return {};
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -39,6 +42,8 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(timeout);
+    // A stopped long operation does not wait for its request.
+    const LongOperation::OnStop stopped([&loop] { loop.quit(); });
     if (!reply->isFinished())
         loop.exec();
 

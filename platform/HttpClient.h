@@ -11,8 +11,8 @@
 namespace platform {
 
 // A synchronous HTTP client: one POST of url-encoded form fields that waits, inside a local
-// event loop, until the answer is complete or the time-out has passed. Redirects are not
-// followed.
+// event loop, until the answer is complete, the time-out has passed or the long operation it
+// serves is stopped. Redirects are not followed.
 class HttpClient {
 public:
     using FormFields = platform::FormFields;
@@ -26,7 +26,8 @@ public:
     void SetAnswerLimit(qint64 bytes) { answerLimit_ = bytes; }
 
     // The body of the answer as UTF-8 text, or empty text when the request failed: a time-out,
-    // a failed connection, an error status (400 and above), or an answer over the limit.
+    // a failed connection, an error status (400 and above), an answer over the limit, or a stop
+    // of the running long operation.
     QString Post(const QUrl& url, std::chrono::milliseconds timeout);
 
     // The status code of the last answer, 0 when none arrived before the time-out.

@@ -1,48 +1,186 @@
 #include "platform/LongOperation.h"
 
+#include "platform/Dialogs.h"
 #include "platform/FramePacing.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-int depth = 0;
+using Action = std::function<void()>;
 
-std::vector<std::function<void()>>& waiting() {
-    static std::vector<std::function<void()>> actions;
+// The running operations, the outermost first.
+std::vector<LongOperation*>& running() {
+    static std::vector<LongOperation*> operations;
+    return operations;
+}
+
+std::vector<Action>& waiting() {
+    static std::vector<Action> actions;
     return actions;
+}
+bool waitingRunPosted = false;
+
+std::vector<LongOperation::OnStop*>& stopListeners() {
+    static std::vector<LongOperation::OnStop*> listeners;
+    return listeners;
+}
+
+// A stop question that has been asked for and not answered yet, with what waits for a Stop.
+struct StopRequest {
+    bool open = false;
+    bool asking = false;
+    std::vector<Action> afterStop;
+};
+StopRequest& stopRequest() {
+    static StopRequest request;
+    return request;
+}
+
+void runWaiting() {
+    waitingRunPosted = false;
+    // An action may start another operation, which queues anew: the queue is taken first, and
+    // what was queued meanwhile follows. While an operation runs, its end posts the run again.
+    while (!LongOperation::IsRunning() && !waiting().empty()) {
+        std::vector<Action> actions;
+        actions.swap(waiting());
+        for (Action& action : actions)
+            action();
+    }
+}
+
+// Posted, so that the queue runs from the event loop: an operation may end inside a paint (a
+// record-set walk for a row that is being drawn), and the queued actions open dialogs.
+void postWaitingRun() {
+    if (waiting().empty() || waitingRunPosted)
+        return;
+    if (!QCoreApplication::instance()) {
+        runWaiting();
+        return;
+    }
+    waitingRunPosted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), runWaiting);
+}
+
+// A paint that yields (it walks a record set to a row it draws) must not open a dialog.
+bool insidePaint() {
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+        return widget->testAttribute(Qt::WA_WState_InPaintEvent);
+    });
+}
+
+bool modalDialogOpen() {
+    return ModalIsOpen() || QApplication::activeModalWidget() != nullptr;
+}
+
+void askOutsidePaint() {
+    StopRequest& request = stopRequest();
+    if (!request.open || request.asking || !LongOperation::IsRunning())
+        return;
+    if (insidePaint()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), askOutsidePaint);
+        return;
+    }
+    if (modalDialogOpen()) {
+        request = {}; // a question is open already: that one is answered first
+        return;
+    }
+    request.asking = true;
+    const LongOperation::StopQuestion question = running().front()->Question();
+    const bool stop = AskToStopOrGoOn(question.text, question.stopCaption);
+    std::vector<Action> afterStop = std::exchange(request, {}).afterStop;
+    if (!stop)
+        return;
+    LongOperation::StopRunning();
+    for (Action& action : afterStop)
+        LongOperation::WhenIdle(std::move(action));
 }
 
 } // namespace
 
-LongOperation::LongOperation() {
-    ++depth;
+LongOperation::LongOperation(const QString& what)
+    : LongOperation(StopQuestion{QStringLiteral("Stop %1?").arg(what), QStringLiteral("Stop")}) {}
+
+LongOperation::LongOperation(StopQuestion question) : question_(std::move(question)) {
+    running().push_back(this);
     // The windows are painted at the display's rate while it runs, its local waits included.
     if (QCoreApplication::instance())
         FramePacing::Instance();
 }
 
 LongOperation::~LongOperation() {
-    if (--depth > 0)
+    std::vector<LongOperation*>& operations = running();
+    operations.erase(std::find(operations.begin(), operations.end(), this));
+    if (!operations.empty())
         return;
-    // An action may start another operation, which queues anew; take the queue first.
-    std::vector<std::function<void()>> actions;
-    actions.swap(waiting());
-    for (auto& action : actions)
-        action();
+    StopRequest& request = stopRequest();
+    if (request.open && !request.asking) {
+        // It ended before its question could be asked: what waited for a Stop goes on.
+        for (Action& action : std::exchange(request, {}).afterStop)
+            waiting().push_back(std::move(action));
+    }
+    postWaitingRun();
 }
 
 bool LongOperation::IsRunning() {
-    return depth > 0;
+    return !running().empty();
+}
+
+bool LongOperation::StopRequested() {
+    return IsRunning() && running().back()->stopped_;
+}
+
+void LongOperation::StopRunning() {
+    for (LongOperation* operation : running())
+        operation->stopped_ = true;
+    // A listener may end its own wait and go away meanwhile.
+    const std::vector<OnStop*> listeners = stopListeners();
+    for (OnStop* listener : listeners)
+        if (std::find(stopListeners().begin(), stopListeners().end(), listener) != stopListeners().end())
+            listener->action_();
+}
+
+void LongOperation::AskToStop(std::function<void()> afterStop) {
+    if (!IsRunning()) {
+        if (afterStop)
+            WhenIdle(std::move(afterStop));
+        return;
+    }
+    StopRequest& request = stopRequest();
+    if (!request.open && modalDialogOpen())
+        return;
+    if (afterStop)
+        request.afterStop.push_back(std::move(afterStop));
+    if (request.open)
+        return;
+    request.open = true;
+    askOutsidePaint();
 }
 
 void LongOperation::WhenIdle(std::function<void()> action) {
-    if (depth == 0)
+    if (!IsRunning() && waiting().empty()) {
         action();
-    else
-        waiting().push_back(std::move(action));
+        return;
+    }
+    waiting().push_back(std::move(action));
+    if (!IsRunning())
+        postWaitingRun();
+}
+
+LongOperation::OnStop::OnStop(std::function<void()> action) : action_(std::move(action)) {
+    stopListeners().push_back(this);
+}
+
+LongOperation::OnStop::~OnStop() {
+    std::vector<OnStop*>& listeners = stopListeners();
+    listeners.erase(std::find(listeners.begin(), listeners.end(), this));
 }
 
 } // namespace platform

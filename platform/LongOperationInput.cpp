@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace platform {
@@ -25,6 +26,13 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
+bool isEscape(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
 } // namespace
 
 LongOperationInput* LongOperationInput::Guard(QWidget* window) {
@@ -36,10 +44,17 @@ LongOperationInput::LongOperationInput(QWidget* window) : QObject(window), windo
 }
 
 bool LongOperationInput::eventFilter(QObject* watched, QEvent* event) {
-    if (LongOperation::IsRunning() && isUserInput(event->type()) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window_)
-        return true;
-    return QObject::eventFilter(watched, event);
+    if (!LongOperation::IsRunning() || !isUserInput(event->type()) || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != window_)
+        return QObject::eventFilter(watched, event);
+    if (isEscape(*event)) {
+        // Escape asks whether to stop; the window's own Escape shortcut (its Close) stays out.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        else if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            LongOperation::AskToStop();
+    }
+    return true;
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/plugin/HostInput.h"
 #include "platform/plugin/HostObjects.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -362,8 +363,10 @@ void HostedControl::wheelEvent(QWheelEvent* event) {
         return;
     }
     // Qt's positive angle turns the wheel away from the user: earlier rows, so a negative step.
+    // A notch moves the desktop's lines per notch, a column sideways; finer wheels and touchpads
+    // send parts of a notch, which add up.
     wheelRemainderX_ += event->angleDelta().x();
-    wheelRemainderY_ += event->angleDelta().y();
+    wheelRemainderY_ += event->angleDelta().y() * QApplication::wheelScrollLines();
     const int stepsX = -(wheelRemainderX_ / kWheelStep);
     const int stepsY = -(wheelRemainderY_ / kWheelStep);
     wheelRemainderX_ %= kWheelStep;

@@ -352,7 +352,7 @@ TEST_F(GenerationTest, HostileInputChangesOnlyTheCleanedNames) {
 TEST_F(GenerationTest, SecondGenerationDoesNotStartInsideARunningOne) {
     window.keyword = "shoes";
     {
-        const platform::LongOperation running;
+        const platform::LongOperation running(QStringLiteral("generating"));
         engine.GenerateDomainNames();
     }
     EXPECT_EQ(Count("tDomainLists"), 0);

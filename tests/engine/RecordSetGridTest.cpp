@@ -1,9 +1,11 @@
 // The record-set-bound grid.
 #include "core/RecordSet.h"
 #include "engine/REALSQLDataGrid.h"
+#include "platform/LongOperation.h"
 #include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -75,4 +77,18 @@ TEST_F(RecordSetGridTest, BindingDuringTheWalkNeverStepsPastTheEnd) {
     EXPECT_EQ(grid.Rows(), 10);
     EXPECT_LE(grid.Position(), 10);
     EXPECT_EQ(grid.Row(10).CellText(1), "short10");
+}
+
+TEST_F(RecordSetGridTest, AStoppedWalkYieldsNoMoreAndStillFillsItsRow) {
+    grid.SetDataSource(Numbers(1000));
+    raised.clear();
+    bool yieldedAfterTheStop = false;
+    QTimer::singleShot(0, [&] {
+        platform::LongOperation::StopRunning();
+        QTimer::singleShot(0, [&] { yieldedAfterTheStop = true; });
+    });
+    EXPECT_EQ(grid.Row(900).CellText(1), "r900");
+    EXPECT_FALSE(yieldedAfterTheStop);
+    EXPECT_EQ(raised, QList<int>{900});
+    QCoreApplication::processEvents();
 }

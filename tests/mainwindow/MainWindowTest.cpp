@@ -190,15 +190,19 @@ TEST(StartUpTest, OpenEventSetsUpOpensTheDatabaseAndShowsTheWindow) {
     EXPECT_TRUE(windowShown);
 }
 
-TEST_F(MainWindowTest, CloseDuringALongOperationWaitsUntilItEnds) {
+TEST_F(MainWindowTest, CloseDuringALongOperationAsksToStopItAndClosesOnceItHasEnded) {
     dialogs.Answer("No");
     frmMain& window = OpenWindow();
+    dialogs.Answer("Stop");
     {
-        const platform::LongOperation download;
+        const platform::LongOperation download(QStringLiteral("downloading"));
         window.close();
+        EXPECT_TRUE(platform::LongOperation::StopRequested());
         EXPECT_TRUE(window.isVisible());
     }
+    QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(dialogs.Texts().last(), "Stop downloading?");
 }
 
 // Pictures of each tab, offscreen, for a person to look at: <build>/screenshots/tab<N>.png.
@@ -219,7 +223,7 @@ TEST_F(MainWindowTest, InputWaitsWhileALongOperationRuns) {
     QPushButton* addList = window.findChild<QPushButton*>("cmdAddList");
     window.TabPanel1()->SetValue(1);
     {
-        const platform::LongOperation generation;
+        const platform::LongOperation generation(QStringLiteral("generation"));
         QTest::mouseClick(addList, Qt::LeftButton);
         EXPECT_EQ(window.TabPanel1()->Value(), 1); // the click did not start "Add List"
     }

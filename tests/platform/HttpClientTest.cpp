@@ -1,8 +1,12 @@
 // The synchronous POST against a loopback stub.
 #include "platform/HttpClient.h"
+#include "platform/LongOperation.h"
 #include "tests/support/FloodServer.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,21 @@ TEST(HttpClientTest, FailuresGiveEmptyText) {
     }
     platform::HttpClient refused;
     EXPECT_EQ(refused.Post(QUrl("http://127.0.0.1:9/"), 2s), QString());
+}
+
+TEST(HttpClientTest, AStopOfTheRunningOperationEndsTheWaitAndSendsNoMore) {
+    HttpStub stub([](const HttpStub::Request&) {
+        QTimer::singleShot(0, [] { platform::LongOperation::StopRunning(); });
+        return HttpStub::Reply::NeverAnswer();
+    });
+    const platform::LongOperation check(QStringLiteral("checking"));
+    platform::HttpClient client;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 60s), QString());
+    EXPECT_LT(waited.elapsed(), 30000) << "the wait did not run to its time-out";
+    EXPECT_EQ(client.Post(QUrl(stub.Url("/")), 60s), QString());
+    EXPECT_EQ(stub.Requests().size(), 1u);
 }
 
 TEST(HttpClientTest, RequestsToOneServerShareOneConnection) {

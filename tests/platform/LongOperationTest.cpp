@@ -1,28 +1,162 @@
 #include "platform/LongOperation.h"
+
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/QtPrinting.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 using platform::LongOperation;
 
-TEST(LongOperationTest, WaitingActionsRunWhenTheOutermostOperationEnds) {
+namespace {
+
+// A widget whose paint runs a long operation that yields, as a grid's paint does when it walks
+// its record set to a row it draws.
+class YieldingPaint : public QWidget {
+public:
+    YieldingPaint() {
+        resize(40, 40);
+        show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+    }
+    std::function<void()> duringPaint;
+    bool painting = false;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        painting = true;
+        {
+            const LongOperation walk(QStringLiteral("walking"));
+            if (duringPaint)
+                duringPaint();
+            platform::YieldToEventLoop();
+        }
+        painting = false;
+    }
+};
+
+const LongOperation::StopQuestion checking{QStringLiteral("Stop checking?"), QStringLiteral("Stop Checking")};
+
+} // namespace
+
+TEST(LongOperationTest, WaitingActionsRunFromTheEventLoopOnceTheOutermostOperationEnds) {
     QStringList log;
     LongOperation::WhenIdle([&] { log << "idle at once"; });
     {
-        const LongOperation outer;
+        const LongOperation outer(QStringLiteral("outer"));
         {
-            const LongOperation inner;
+            const LongOperation inner(QStringLiteral("inner"));
             EXPECT_TRUE(LongOperation::IsRunning());
             LongOperation::WhenIdle([&] { log << "first"; });
         }
         LongOperation::WhenIdle([&] {
             log << "second";
             // An action may start another operation; its own waiting actions follow it.
-            const LongOperation again;
+            const LongOperation again(QStringLiteral("again"));
             LongOperation::WhenIdle([&] { log << "third"; });
         });
         EXPECT_EQ(log, QStringList{"idle at once"});
     }
     EXPECT_FALSE(LongOperation::IsRunning());
+    EXPECT_EQ(log, QStringList{"idle at once"}) << "nothing runs where the operation ends";
+    QCoreApplication::processEvents();
     EXPECT_EQ(log, (QStringList{"idle at once", "first", "second", "third"}));
+}
+
+TEST(LongOperationTest, NothingWaitingRunsInsideAPaint) {
+    YieldingPaint widget;
+    std::vector<bool> ranInPaint;
+    widget.duringPaint = [&] { LongOperation::WhenIdle([&] { ranInPaint.push_back(widget.painting); }); };
+    widget.repaint();
+    widget.duringPaint = {};
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ranInPaint, std::vector<bool>{false});
+}
+
+TEST(LongOperationTest, StopMarksTheRunningOperationsAndWhatStartsAfterItRunsAsUsual) {
+    struct Case {
+        const char* answer;
+        bool stopped;
+        QStringList afterwards;
+    };
+    for (const Case& c : {Case{"Go On", false, {}}, Case{"Stop Checking", true, {"closed"}}}) {
+        DialogRecorder dialogs;
+        dialogs.Answer(c.answer);
+        QStringList log;
+        {
+            const LongOperation check(checking);
+            {
+                const LongOperation request(QStringLiteral("asking"));
+                LongOperation::AskToStop([&] { log << "closed"; });
+                EXPECT_EQ(LongOperation::StopRequested(), c.stopped) << c.answer;
+                EXPECT_EQ(platform::YieldToEventLoop(), !c.stopped) << c.answer;
+            }
+            EXPECT_EQ(LongOperation::StopRequested(), c.stopped) << c.answer;
+            const LongOperation reload(QStringLiteral("reloading"));
+            EXPECT_FALSE(LongOperation::StopRequested()) << "begun after the answer";
+        }
+        EXPECT_TRUE(log.isEmpty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log, c.afterwards) << c.answer;
+        // The outermost operation's own question, Go On the default, Escape stopping.
+        ASSERT_EQ(dialogs.Requests().size(), 1u) << c.answer;
+        const platform::DialogRequest& asked = dialogs.Requests()[0];
+        EXPECT_EQ(asked.text, "Stop checking?");
+        EXPECT_EQ(asked.buttons, (QStringList{"Stop Checking", "Go On"}));
+        EXPECT_EQ(asked.buttons.value(asked.defaultButton), "Go On");
+        EXPECT_EQ(DialogRecorder::EscapeCaption(asked), "Stop Checking");
+    }
+    const LongOperation plain(QStringLiteral("downloading the words"));
+    EXPECT_EQ(plain.Question().text, "Stop downloading the words?");
+    EXPECT_EQ(plain.Question().stopCaption, "Stop");
+}
+
+TEST(LongOperationTest, AStopAskedInsideAPaintIsAskedOutsideItOrNotAtAllOnceTheOperationHasEnded) {
+    YieldingPaint widget;
+    std::vector<bool> askedInPaint;
+    platform::SetDialogResponder([&](const platform::DialogRequest&) {
+        askedInPaint.push_back(widget.painting);
+        return 0; // Stop
+    });
+    QStringList log;
+    widget.paints = 0;
+    widget.duringPaint = [&] { LongOperation::AskToStop([&] { log << "closed"; }); };
+    QTest::qWait(150); // a frame is due: the paint below is not held back while the operation runs
+    {
+        const LongOperation check(checking);
+        widget.repaint();
+        ASSERT_EQ(widget.paints, 1);
+        EXPECT_TRUE(askedInPaint.empty());
+        EXPECT_FALSE(platform::YieldToEventLoop()) << "asked and stopped at the next yield outside the paint";
+        EXPECT_EQ(askedInPaint, std::vector<bool>{false});
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, QStringList{"closed"});
+
+    // A walk that ends inside its paint before it could ask: what waited for the stop goes on.
+    widget.repaint();
+    QCoreApplication::processEvents();
+    platform::SetDialogResponder({});
+    EXPECT_EQ(askedInPaint.size(), 1u);
+    EXPECT_EQ(log, (QStringList{"closed", "closed"}));
+}
+
+TEST(LongOperationTest, NoStopQuestionOpensOverAnotherQuestion) {
+    QStringList asked;
+    platform::SetDialogResponder([&](const platform::DialogRequest& request) {
+        asked << request.text;
+        LongOperation::AskToStop(); // the close box while the message is open
+        return 0;
+    });
+    const LongOperation check(checking);
+    platform::Alert(QStringLiteral("Problem"));
+    platform::SetDialogResponder({});
+    EXPECT_EQ(asked, QStringList{"Problem"});
+    EXPECT_FALSE(LongOperation::StopRequested());
 }

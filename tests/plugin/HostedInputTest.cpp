@@ -4,6 +4,7 @@
 #include "platform/plugin/HostInput.h"
 #include "tests/support/QtPrinting.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -71,13 +72,21 @@ TEST_F(HostedInput, TheRightButtonIsAContextualClick) {
     EXPECT_FALSE(plugin::input::Pointer().contextualClick);
 }
 
-TEST_F(HostedInput, WheelNotchesScrollARowEach) {
-    Wheel(-360);
+TEST_F(HostedInput, AWheelNotchScrollsTheDesktopsLinesAndPartsOfANotchAddUp) {
+    ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+    Wheel(-120);
     EXPECT_EQ(g.Count("OnVScoll"), 3);
-    Wheel(60);
-    Wheel(60);
-    EXPECT_EQ(g.Count("OnVScoll"), 4) << "two half notches make one";
-    EXPECT_EQ(g.host.grid.VScrollValue(), 3);
+    Wheel(40);
+    EXPECT_EQ(g.Count("OnVScoll"), 4) << "a third of a notch is one row";
+    Wheel(20);
+    Wheel(20);
+    EXPECT_EQ(g.Count("OnVScoll"), 5) << "two sixths make one row";
+    EXPECT_EQ(g.host.grid.VScrollValue(), 2);
+    QApplication::setWheelScrollLines(5);
+    Wheel(-120);
+    QApplication::setWheelScrollLines(3);
+    EXPECT_EQ(g.Count("OnVScoll"), 10);
+    EXPECT_EQ(g.host.grid.VScrollValue(), 7);
 }
 
 TEST_F(HostedInput, AHeldDragBelowTheGridKeepsScrolling) {

@@ -307,7 +307,7 @@ TEST_F(VersionCheckTest, AnAnswerDuringALongOperationWaitsUntilItHasEnded) {
     });
     QPointer<VersionCheck> check;
     {
-        const platform::LongOperation generation;
+        const platform::LongOperation generation(QStringLiteral("generation"));
         const WriteSlices slices({100000, std::chrono::hours(1)});
         int written = 0;
         const auto writeAndYield = [&] {
