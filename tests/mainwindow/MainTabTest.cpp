@@ -229,12 +229,12 @@ TEST_F(MainTabTest, EveryAdvertPanelReadsTheStorefrontOnceAtOpen) {
     EXPECT_EQ(Urls(desktop), QStringList(5, "http://www.shop.example/"));
 }
 
-TEST_F(MainTabTest, AdvertPanelWithoutAStorefrontKeepsItsDesignTextAndOpensTheEmptyAddress) {
+TEST_F(MainTabTest, AdvertPanelWithoutAStorefrontKeepsItsDesignTextAndOpensNothing) {
     auto* panel = static_cast<cntRegNamesAd*>(Window().findChild<QWidget*>("cntRegNamesAd1"));
     const QString design = cntRegNamesAd().lblGoDaddyAcct()->text();
     EXPECT_EQ(panel->lblGoDaddyAcct()->text(), design);
     QTest::mousePress(panel->lblClickHere(), Qt::LeftButton);
-    EXPECT_EQ(Urls(desktop), QStringList{""});
+    EXPECT_TRUE(desktop.openedUrls.empty()) << "an empty address is no web address";
     EXPECT_EQ(panel->lblClickHere()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(panel->lblGoDaddyAcct()->cursor().shape(), Qt::ArrowCursor);
 }
