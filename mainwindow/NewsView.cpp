@@ -1,36 +1,15 @@
 #include "mainwindow/NewsView.h"
 
+#include "mainwindow/NewsViewPage.h"
+
 #include <QChildEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
-#include <QWebEnginePage>
 #include <utility>
 
-namespace {
-
-// Hands every main-frame navigation to the view before it starts; inner frames load on their
-// own, so that a page's embedded parts do not leave it. The engine reports a navigation that a
-// page's script starts as a link click too, so a link click counts as the user's only when it
-// goes to the link that the user's own click or Enter key chose.
-class NewsPage : public QWebEnginePage {
-public:
-    NewsPage(NewsView* view) : QWebEnginePage(view), view_(view) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (!isMainFrame)
-            return true;
-        return view_->NavigationStarts(url, type == NavigationTypeLinkClicked && view_->TakeUserChoice(url));
-    }
-
-private:
-    NewsView* view_;
-};
-
-} // namespace
-
 NewsView::NewsView(QWidget* parent) : QWebEngineView(parent) {
-    setPage(new NewsPage(this));
+    setPage(new NewsViewPage(this));
     connect(page(), &QWebEnginePage::linkHovered, this,
             [this](const QString& url) { hoveredLink_ = QUrl(url); });
     // The Edit menu looks for its items' slots on this view when a part of it has the focus.
@@ -86,13 +65,33 @@ bool NewsView::NavigationStarts(const QUrl& url, bool userClickedLink) {
     return false;
 }
 
+void NewsView::NewWindowRequested(const QUrl& url) {
+    if (TakeUserChoice(url) && NavigationStarts(url, true))
+        LoadPage(url.toString());
+}
+
 bool NewsView::TakeUserChoice(const QUrl& url) {
     const QUrl chosen = std::exchange(chosenLink_, QUrl());
-    return !chosen.isEmpty() && SameAddress(url, chosen);
+    return !chosen.isEmpty() && !choiceLapses_.hasExpired() && SameAddress(url, chosen);
+}
+
+void NewsView::choose(const QUrl& link) {
+    chosenLink_ = link;
+    choiceLapses_.setRemainingTime(kChoiceLasts);
+}
+
+// The engine shows some of a page's questions in dialogs of its own, made as children of the
+// view (the colour chooser, an authorisation question); none reaches the screen, and each is
+// answered as Cancel would answer it. It is not modal either: a modal window, even one off the
+// screen, leaves the view's pointer tracking stuck once it has gone.
+void NewsView::refuseDialog(QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.setWindowModality(Qt::NonModal);
+    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
 }
 
 // The page is drawn, and takes its input, in a child widget that the engine makes; the view
-// watches the input of every child.
+// watches the input of every child, and every dialog made for it.
 bool NewsView::event(QEvent* event) {
     if (event->type() == QEvent::ChildAdded)
         static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
@@ -100,12 +99,28 @@ bool NewsView::event(QEvent* event) {
 }
 
 bool NewsView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress)
-        chosenLink_ = hoveredLink_;
-    else if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::Polish: // before a widget is first shown
+        if (auto* dialog = qobject_cast<QDialog*>(watched))
+            refuseDialog(*dialog);
+        break;
+    case QEvent::MouseButtonPress:
+        choose(hoveredLink_);
+        break;
+    case QEvent::MouseButtonRelease: // a click navigates at the release
+        if (!chosenLink_.isEmpty())
+            choiceLapses_.setRemainingTime(kChoiceLasts);
+        break;
+    case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            chosenLink_ = hoveredLink_;
+            choose(hoveredLink_);
+        else
+            chosenLink_.clear();
+        break;
+    }
+    default:
+        break;
     }
     return QWebEngineView::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FormEncoding.h"
 #include "platform/NetworkAccess.h"
+#include "platform/WebAddress.h"
 
 #include <limits>
 #include <QFile>
@@ -27,11 +28,6 @@ int errorCode(QNetworkReply::NetworkError error) {
     default:
         return AsyncHttpClient::kDriverError;
     }
-}
-
-bool isWebAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https");
 }
 
 // The file for an answer body, made anew: whatever file or link lies at the path goes first,
@@ -98,7 +94,7 @@ void AsyncHttpClient::start(Method method, const QUrl& url, const QString& file)
     Dispatch dispatch(*this);
     endTransfer();
     ++requestId_;
-    if (!isWebAddress(url)) {
+    if (!IsWebAddress(url)) {
         fail(kDriverError);
         return;
     }
@@ -195,8 +191,9 @@ bool AsyncHttpClient::writeAvailable(quint64 id) {
     const QByteArray piece = reply_->readAll();
     if (piece.isEmpty())
         return true;
-    if (answerLimit_ > 0 && received_ + piece.size() > answerLimit_)
-        return failTransfer(kDriverError);
+    const qint64 length = received_ + piece.size();
+    if ((answerLimit_ > 0 && length > answerLimit_) || (total_ > 0 && length > total_))
+        return failTooLong();
     if (file_->write(piece) != piece.size())
         return failTransfer(kFileError);
     received_ += piece.size();
@@ -235,6 +232,14 @@ void AsyncHttpClient::onTimeout() {
 bool AsyncHttpClient::failTransfer(int code) {
     endTransfer();
     fail(code);
+    return false;
+}
+
+bool AsyncHttpClient::failTooLong() {
+    const QString path = file_->fileName();
+    endTransfer();
+    QFile::remove(path);
+    fail(kAnswerTooLong);
     return false;
 }
 

@@ -32,6 +32,10 @@ namespace platform {
 // request on the same object, no further event of the earlier request arrives; when the file
 // for the body cannot be created, Event_Error(1) is raised at once, inside Post or Get, and
 // nothing is connected; an address that is not http or https fails the same way with 100.
+//
+// The file never holds more than the body's announced length (Content-Length) nor more than the
+// answer limit: a body that would pass either is ended as it arrives, its file is removed, and
+// Event_Error(kAnswerTooLong) follows.
 class AsyncHttpClient : public QObject {
 public:
     using FormFields = platform::FormFields;
@@ -42,6 +46,7 @@ public:
         kDriverError = 100,    // any other failure of the network layer
         kConnectionLost = 102, // refused, broken off before the headers, or timed out
         kUnresolvedHost = 103,
+        kAnswerTooLong = 104, // the body passed its announced length or the answer limit
     };
 
     static constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::seconds(60);
@@ -56,7 +61,7 @@ public:
     // How long a request may wait for its next sign of life before it fails with code 102.
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     // The most bytes the answer body of the next requests may have; a longer body is ended as
-    // it arrives, with Event_Error(100). 0, the default, sets no limit.
+    // it arrives. 0, the default, sets no limit but the announced length.
     void SetAnswerLimit(qint64 bytes) { answerLimit_ = bytes; }
 
     // Start a request; a running one is ended first and raises nothing more.
@@ -107,6 +112,8 @@ private:
     void onTimeout();
     bool writeAvailable(quint64 id);
     bool failTransfer(int code);
+    // Ends a body that would pass its bound: its file goes at once, before the handler runs.
+    bool failTooLong();
     void fail(int code);
     void reportEndIfIdle();
     bool current(quint64 id) const { return id == requestId_ && reply_ != nullptr; }

@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/WebAddress.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -11,16 +13,22 @@ class QtDesktop final : public Desktop {
 public:
     void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
     QString ClipboardText() const override { return QGuiApplication::clipboard()->text(); }
-    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
     bool OpenFile(const QString& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
     void Beep() override { QApplication::beep(); }
+
+protected:
+    bool OpenWebAddress(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 Desktop* installed = nullptr;
 
 } // namespace
+
+bool Desktop::OpenUrl(const QUrl& url) {
+    return IsWebAddress(url) && OpenWebAddress(url);
+}
 
 Desktop& DesktopServices() {
     static QtDesktop qtDesktop;

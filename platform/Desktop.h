@@ -12,11 +12,19 @@ public:
     virtual ~Desktop() = default;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() const = 0;
-    // Opens the address in the default browser; never through a shell.
-    virtual bool OpenUrl(const QUrl& url) = 0;
+    // Opens the address in the default browser when it is a web address, and refuses any other
+    // quietly (returns false): the addresses come from pages, settings, branding files and
+    // services, and the desktop would start whatever handler it has for another scheme. A mailto
+    // address is refused too: its handler is the mail client, which takes attachments named in
+    // the address, and none of the program's own addresses is one.
+    bool OpenUrl(const QUrl& url);
     // Opens a file with its default application.
     virtual bool OpenFile(const QString& path) = 0;
     virtual void Beep() = 0;
+
+protected:
+    // Hands a web address to the default browser; never through a shell.
+    virtual bool OpenWebAddress(const QUrl& url) = 0;
 };
 
 // The services in effect: the installed ones, or Qt's.

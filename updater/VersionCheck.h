@@ -28,6 +28,9 @@ class VersionCheck : public platform::AsyncHttpClient {
 public:
     // The most bytes an update answer may have: it holds four short tagged values.
     static constexpr qint64 kAnswerLimit = 1024 * 1024;
+    // The most bytes a downloaded update may have: far above any update of the program, well
+    // below what the window's byte count shows (2 GiB).
+    static constexpr qint64 kDownloadLimit = 512 * 1024 * 1024;
 
     explicit VersionCheck(std::chrono::milliseconds timeout = kDefaultTimeout);
     ~VersionCheck() override;
@@ -46,6 +49,8 @@ public:
 
     // Where this checker reports; VersionWindow's host until set. The host outlives the checker.
     void SetViewHost(VersionViewHost& host);
+    // The most bytes the download of a new version may have; kDownloadLimit until set.
+    void SetDownloadLimit(qint64 bytes) { downloadLimit_ = bytes; }
 
     // Bytes as "###,##0.00" followed by "KB" up to 512000 bytes and "MB" above.
     static QString prettyBytes(qint64 bytes);
@@ -105,6 +110,7 @@ private:
     static QString ProductName() { return QStringLiteral("Vantrel"); }
 
     double nCurrentVersion = 0;
+    qint64 downloadLimit_ = kDownloadLimit;
     bool held_ = false;
     VersionViewHost* viewHost_;
     int stepsWaiting_ = 0;

@@ -20,6 +20,7 @@ QString errorDetail(int code) {
         {100, QStringLiteral("driver error")},
         {102, QStringLiteral("Connection Lost")},
         {103, QStringLiteral("Unresolved Host")},
+        {platform::AsyncHttpClient::kAnswerTooLong, QStringLiteral("Answer Too Large; File Removed")},
         {105, QStringLiteral("Port Bind Error")},
         {106, QStringLiteral("Invalid Socket State")},
         {107, QStringLiteral("Invalid Port")},

@@ -82,7 +82,7 @@ void VersionCheck::getupdate() {
     }
     oUpdateFile->localFile = QDir(folder).filePath(oUpdateFile->cFileName);
     SetRequestHeader(QStringLiteral("User-Agent"), QStringLiteral("App Updater 1.8"));
-    SetAnswerLimit(0); // the download streams to its file, whatever its size
+    SetAnswerLimit(downloadLimit_); // the download streams to its file, up to its bound
     Get(QUrl(oUpdateFile->cURL), oUpdateFile->localFile);
 }
 

@@ -7,9 +7,7 @@
 #include "mainwindow/NewsView.h"
 #include "platform/CaptionFit.h"
 #include "platform/TabPanel.h"
-#include "tests/mainwindow/WindowFixture.h"
-#include "tests/support/DesktopRecorder.h"
-#include "tests/support/HttpStub.h"
+#include "tests/mainwindow/NewsFixture.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QApplication>
@@ -27,22 +25,10 @@ struct Branding {
     std::array<QString, 8> urls;
 };
 
-QStringList Urls(const DesktopRecorder& desktop) {
-    QStringList urls;
-    for (const QUrl& url : desktop.openedUrls)
-        urls << url.toString();
-    return urls;
-}
-
 } // namespace
 
-class MainTabTest : public WindowFixture {
+class MainTabTest : public NewsFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        // A stored list: no first-run question.
-        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (cListName, cListKeyword) VALUES ('x', 'x')"));
-    }
     void Brand(const Branding& branding) {
         app->cAppBrandName = branding.brand;
         app->cLinkText = branding.texts;
@@ -52,23 +38,6 @@ protected:
     QLabel* Link(int n) { return Label(QStringLiteral("lblLink%1").arg(n)); }
     QString Version() { return QStringLiteral("%1.%2").arg(app->MajorVersion()).arg(app->MinorVersion()); }
     void Press(QWidget* widget) { QTest::mousePress(widget, Qt::LeftButton); }
-    // Opens the window on the stub's news page.
-    NewsView* OpenNews(const HttpStub& news) {
-        qputenv("VANTREL_NEWS_PAGE", news.Url("/Vantrel/").toUtf8());
-        frmMain& window = Window();
-        qputenv("VANTREL_NEWS_PAGE", "http://127.0.0.1:9");
-        return window.HTMLViewer1();
-    }
-    // Hands each address that the view reports to `seen` before the window takes it.
-    static void WatchReports(NewsView* view, std::function<void(const QString&)> seen) {
-        const auto report = view->DocumentBegin;
-        view->DocumentBegin = [report, seen](const QString& url, bool userClickedLink) {
-            seen(url);
-            report(url, userClickedLink);
-        };
-    }
-
-    DesktopRecorder desktop;
 };
 
 TEST_F(MainTabTest, WithoutBrandingTheTitleStaysAndTheBuiltInLinksShow) {
@@ -157,7 +126,7 @@ TEST_F(MainTabTest, ALinkOpensItsBrandedAddressWhateverItsCaption) {
     Brand({"", {}, {"", "http://branded.example/two"}});
     Press(Link(2)); // built-in caption, branded address
     Press(Link(3));
-    EXPECT_EQ(Urls(desktop), (QStringList{"http://branded.example/two", frmMain::BuiltInLinkAddress(3)}));
+    EXPECT_EQ(OpenedUrls(), (QStringList{"http://branded.example/two", frmMain::BuiltInLinkAddress(3)}));
     EXPECT_EQ(Link(2)->text(), frmMain::BuiltInLinkCaption(2));
     EXPECT_FALSE(Window().lblLink2_MouseDown(0, 0));
 }
@@ -226,15 +195,15 @@ TEST_F(MainTabTest, EveryAdvertPanelReadsTheStorefrontOnceAtOpen) {
         EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0xb4, 0xcf, 0xec));
         EXPECT_FALSE(panel->lblClickHere_MouseDown(0, 0));
     }
-    EXPECT_EQ(Urls(desktop), QStringList(5, "http://www.shop.example/"));
+    EXPECT_EQ(OpenedUrls(), QStringList(5, "http://www.shop.example/"));
 }
 
-TEST_F(MainTabTest, AdvertPanelWithoutAStorefrontKeepsItsDesignTextAndOpensTheEmptyAddress) {
+TEST_F(MainTabTest, AdvertPanelWithoutAStorefrontKeepsItsDesignTextAndOpensNothing) {
     auto* panel = static_cast<cntRegNamesAd*>(Window().findChild<QWidget*>("cntRegNamesAd1"));
     const QString design = cntRegNamesAd().lblGoDaddyAcct()->text();
     EXPECT_EQ(panel->lblGoDaddyAcct()->text(), design);
     QTest::mousePress(panel->lblClickHere(), Qt::LeftButton);
-    EXPECT_EQ(Urls(desktop), QStringList{""});
+    EXPECT_TRUE(desktop.openedUrls.empty()) << "an empty address is no web address";
     EXPECT_EQ(panel->lblClickHere()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(panel->lblGoDaddyAcct()->cursor().shape(), Qt::ArrowCursor);
 }
@@ -279,7 +248,7 @@ TEST_F(MainTabTest, NavigationRuleKeepsTheNewsPage) {
     for (const auto& c : cases) {
         desktop.openedUrls.clear();
         window.HTMLViewer1_DocumentBegin(c.url, c.userClickedLink);
-        EXPECT_EQ(Urls(desktop), c.toBrowser ? QStringList{c.url} : QStringList())
+        EXPECT_EQ(OpenedUrls(), c.toBrowser ? QStringList{c.url} : QStringList())
             << qPrintable(c.url) << c.userClickedLink;
     }
     // Reported as the view's page reports it: another address is not loaded, the news page is;
@@ -288,7 +257,7 @@ TEST_F(MainTabTest, NavigationRuleKeepsTheNewsPage) {
     EXPECT_TRUE(window.HTMLViewer1()->NavigationStarts(QUrl("http://news.example/Vantrel/"), false));
     EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/x"), true));
     EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/y"), false));
-    EXPECT_EQ(Urls(desktop), QStringList{"http://elsewhere.example/x"});
+    EXPECT_EQ(OpenedUrls(), QStringList{"http://elsewhere.example/x"});
 }
 
 TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
@@ -320,7 +289,7 @@ TEST_F(MainTabTest, NewsViewLoadsTheNewsPageAndSendsItsLinksToTheBrowser) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hovered.isEmpty(); }, 20000));
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20)); // on the link
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
-    EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
+    EXPECT_EQ(OpenedUrls(), QStringList{news.Url("/other.html")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return newsRequests() >= 2; }, 20000)); // started afresh
     ASSERT_TRUE(loaded.wait(20000));
     EXPECT_EQ(view->url().toString(), news.Url("/Vantrel/"));
@@ -394,7 +363,7 @@ TEST_F(MainTabTest, NewsViewOpensOnlyTheLinkThatWasChosen) {
     ASSERT_TRUE(QTest::qWaitFor(linkReported, 20000));
     QTest::keyClick(view->focusProxy(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
-    EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
+    EXPECT_EQ(OpenedUrls(), QStringList{news.Url("/other.html")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return news.Requests().size() >= 2u; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->title() == "drawn"; }, 20000));
     desktop.openedUrls.clear();
@@ -411,7 +380,7 @@ TEST_F(MainTabTest, NewsViewOpensOnlyTheLinkThatWasChosen) {
     ASSERT_TRUE(QTest::qWaitFor(linkReported, 20000));
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.openedUrls.empty(); }, 20000));
-    EXPECT_EQ(Urls(desktop), QStringList{news.Url("/other.html")});
+    EXPECT_EQ(OpenedUrls(), QStringList{news.Url("/other.html")});
 }
 
 TEST_F(MainTabTest, EditMenuActsOnTheNewsViewWhileItHasTheFocus) {

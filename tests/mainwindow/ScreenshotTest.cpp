@@ -1,6 +1,7 @@
 // Pictures of the working tabs with real data, offscreen, for a person to look at:
-// <build>/screenshots/lists.png, generate.png, availability.png and register.png.
+// <build>/screenshots/main.png, lists.png, generate.png, availability.png and register.png.
 #include "mainwindow/frmMain.h"
+#include "mainwindow/NewsView.h"
 #include "platform/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class ScreenshotTest : public WindowFixture {
@@ -58,4 +60,13 @@ TEST_F(ScreenshotTest, WorkingTabs) {
     window.TabPanel1()->SetValue(3);
     Save(window, "register");
     EXPECT_EQ(QString::number(Count("tRegisterDomains")), names.value(0));
+}
+
+TEST_F(ScreenshotTest, MainTabOutOfTheBox) {
+    // The news page lies on a service that cannot be reached: the view stays empty.
+    frmMain& window = frmMain::instance();
+    QSignalSpy loaded(window.HTMLViewer1(), &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    QTest::qWait(200); // the empty page drawn
+    Save(window, "main");
 }

@@ -221,33 +221,43 @@ struct LimitCase {
     const char* name;
     qint64 limit;
     int bodySize;
+    qint64 announced; // Content-Length sent; -1 for the body's own length
     const char* end;
+    int kept; // bytes in the file at the end; -1: no file
 };
 
 class AnswerLimit : public AsyncHttpClientTest, public testing::WithParamInterface<LimitCase> {};
 
-TEST_P(AnswerLimit, EndsALongerAnswerAsItArrives) {
+TEST_P(AnswerLimit, EndsALongerAnswerAsItArrivesAndRemovesItsFile) {
     const LimitCase& c = GetParam();
     stub.SetHandler([&](const HttpStub::Request&) {
         HttpStub::Reply reply = HttpStub::Reply::Text(QByteArray(c.bodySize, 'z'));
         reply.pieceSize = 4000;
+        if (c.announced >= 0) {
+            reply.announceLength = false;
+            reply.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray::number(c.announced)));
+        }
         return reply;
     });
     client.SetAnswerLimit(c.limit);
     client.Get(QUrl(stub.Url("/file")), File());
     ASSERT_TRUE(WaitEnded(client));
     EXPECT_EQ(Outline(client.events), QStringList({"headers 200 ", c.end}));
-    EXPECT_LE(Read(File()).size(), c.limit > 0 ? c.limit : c.bodySize);
+    if (c.kept < 0) {
+        EXPECT_FALSE(QFile::exists(File()));
+    } else {
+        EXPECT_EQ(Read(File()).size(), c.kept);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, AnswerLimit,
-                         testing::Values(LimitCase{"Within", 10000, 10000, "complete 200"},
-                                         LimitCase{"Beyond", 10000, 10001, "error 100"},
-                                         LimitCase{"FarBeyond", 10000, 400000, "error 100"},
-                                         LimitCase{"None", 0, 400000, "complete 200"}),
-                         [](const testing::TestParamInfo<LimitCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Limits, AnswerLimit,
+    testing::Values(LimitCase{"Within", 10000, 10000, -1, "complete 200", 10000},
+                    LimitCase{"Beyond", 10000, 10001, -1, "error 104", -1},
+                    LimitCase{"FarBeyond", 10000, 400000, -1, "error 104", -1},
+                    LimitCase{"None", 0, 400000, -1, "complete 200", 400000},
+                    LimitCase{"BeyondItsAnnouncedLength", 0, 400000, 10000, "complete 200", 10000}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -267,7 +277,7 @@ TEST_F(AsyncHttpClientTest, EndlessChunkedAnswerIsNotReadFarAheadOfTheClient) {
         else
             flooded.Get(QUrl(server.Url()), File());
         ASSERT_TRUE(WaitEnded(flooded)) << post;
-        EXPECT_EQ(Outline(flooded.events), QStringList({"headers 200 ", "error 100"})) << post;
+        EXPECT_EQ(Outline(flooded.events), QStringList({"headers 200 ", "error 104"})) << post;
         EXPECT_GT(server.SentWhileHeld(), 0) << post;
         EXPECT_LT(server.SentWhileHeld(), ceiling) << post;
     }

@@ -7,7 +7,7 @@ DesktopRecorder::~DesktopRecorder() {
     platform::SetDesktopServices(nullptr);
 }
 
-bool DesktopRecorder::OpenUrl(const QUrl& url) {
+bool DesktopRecorder::OpenWebAddress(const QUrl& url) {
     openedUrls.push_back(url);
     return true;
 }

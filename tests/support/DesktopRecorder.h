@@ -7,7 +7,7 @@
 #include <vector>
 
 // Stands in for the clipboard, the browser and the file opener while it lives, and records
-// what the program asked of them.
+// what the program asked of them: openedUrls holds the addresses that reached the browser.
 class DesktopRecorder : public platform::Desktop {
 public:
     DesktopRecorder();
@@ -15,7 +15,6 @@ public:
 
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString ClipboardText() const override { return clipboard; }
-    bool OpenUrl(const QUrl& url) override;
     bool OpenFile(const QString& path) override;
     void Beep() override { ++beeps; }
 
@@ -23,4 +22,7 @@ public:
     std::vector<QUrl> openedUrls;
     QStringList openedFiles;
     int beeps = 0;
+
+protected:
+    bool OpenWebAddress(const QUrl& url) override;
 };

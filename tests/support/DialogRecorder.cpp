@@ -23,6 +23,8 @@ QString DialogRecorder::EscapeCaption(const platform::DialogRequest& request) {
 
 int DialogRecorder::respond(const platform::DialogRequest& request) {
     requests_.push_back(request);
+    if (whileAsked)
+        whileAsked(request);
     if (answers_.isEmpty())
         return request.defaultButton;
     const QString caption = answers_.takeFirst();

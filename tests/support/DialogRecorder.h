@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 
+#include <functional>
 #include <QStringList>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     // The caption of the button that Escape presses in the request, "" for none.
     static QString EscapeCaption(const platform::DialogRequest& request);
     void Clear() { requests_.clear(); }
+
+    // Runs as each dialog is asked, before it is answered: a test looks at the program's state
+    // while the dialog is up.
+    std::function<void(const platform::DialogRequest&)> whileAsked;
 
 private:
     int respond(const platform::DialogRequest& request);

@@ -1,4 +1,5 @@
 #include "platform/Md5.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/updater/UpdaterFixture.h"
 #include "updater/VersionCheck.h"
@@ -250,6 +251,59 @@ TEST_F(VersionCheckDownloadTest, UpdateWithNowhereToGoIsKeptAndItsPathNamed) {
     const QString kept = QDir(TempFile(TempEntries()[0])).filePath("Vantrel-9.9.tar.gz");
     EXPECT_EQ(Read(kept), payload);
     EXPECT_EQ(Dialogs().last(), "The Update File Could Not Be Moved. It Has Been Kept At\n\n" + kept);
+}
+
+TEST_F(VersionCheckDownloadTest, EndlessDownloadStopsAtItsBoundAndIsRemovedAtOnce) {
+    FloodServer flood;
+    downloadUrl = flood.Url();
+    constexpr qint64 bound = 1024 * 1024;
+    QPointer<VersionCheck> check;
+    bool fileAtTheAlert = true;
+    bool folderAtTheAlert = false;
+    dialogs.whileAsked = [&](const platform::DialogRequest&) {
+        if (!check || !check->lUpdate)
+            return;
+        const QFileInfo file(check->UpdateFile()->localFile);
+        fileAtTheAlert = file.exists();
+        folderAtTheAlert = file.dir().exists();
+    };
+    dialogs.Answer("OK");
+    check = VersionCheck::Start(true, std::chrono::seconds(5));
+    check->SetDownloadLimit(bound);
+    ASSERT_TRUE(WaitUntil([&] { return check.isNull(); }, 20000));
+
+    EXPECT_EQ(Dialogs().last(), "HTTP Error: 104 occured while attempting to update.");
+    EXPECT_FALSE(fileAtTheAlert) << "the file is gone before the user is told";
+    EXPECT_TRUE(folderAtTheAlert);
+    EXPECT_EQ(Window().stopDone().text(), "Close");
+    EXPECT_TRUE(TempEntries().isEmpty());
+    EXPECT_TRUE(desktop.openedFiles.isEmpty());
+}
+
+TEST_F(VersionCheckDownloadTest, DownloadLongerThanItsAnnouncedLengthStopsThereAndIsNotKept) {
+    constexpr int announced = 100000;
+    stub.SetHandler([this](const HttpStub::Request& request) {
+        HttpStub::Reply reply = Serve(request);
+        if (request.Path() != ServicePath()) {
+            reply.announceLength = false;
+            reply.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray::number(announced)));
+        }
+        return reply;
+    });
+    QPointer<VersionCheck> check;
+    qint64 sizeAtTheAlert = -1;
+    dialogs.whileAsked = [&](const platform::DialogRequest& request) {
+        if (check && request.text == "File Failed Verification!")
+            sizeAtTheAlert = QFileInfo(check->UpdateFile()->localFile).size();
+    };
+    dialogs.Answer("OK");
+    check = VersionCheck::Start(false, std::chrono::seconds(5));
+    ASSERT_TRUE(WaitUntil([&] { return check.isNull(); }, 20000));
+
+    EXPECT_EQ(sizeAtTheAlert, announced);
+    EXPECT_EQ(Window().StaticText3().text(), VersionCheck::prettyBytes(announced));
+    EXPECT_TRUE(TempEntries().isEmpty());
+    EXPECT_TRUE(desktop.openedFiles.isEmpty());
 }
 
 struct SaveCase {

@@ -208,8 +208,9 @@ TEST_F(VersionCheckTest, AnswerBeyondItsLimitFailsAsItArrives) {
     ASSERT_TRUE(RunCheck(false));
     EXPECT_TRUE(Dialogs().isEmpty()) << "no part of the answer is read";
     EXPECT_EQ(Status(), "An Error Ocurred While Updating.");
-    EXPECT_EQ(Log().mid(Log().size() - 2), QStringList({"Error 100 ocurred during transfer",
-                                                        "     Error Returned Was: 100, driver error"}));
+    EXPECT_EQ(Log().mid(Log().size() - 2),
+              QStringList({"Error 104 ocurred during transfer",
+                           "     Error Returned Was: 104, Answer Too Large; File Removed"}));
     ExpectFailureButtons();
 }
 
