@@ -72,6 +72,7 @@ protected:
 
 private:
     bool lockDataFolder();
+    bool startDespiteAnotherHost(const QString& host);
     bool holdsNoTables();
     void CreateDatabaseFile();
     void DBUpdate();
