@@ -73,12 +73,18 @@ SqlStatus Database::commitOrWriteAgain(std::size_t& lost) {
 // or the disk (a full disk above all), not of the write. The slice is written again in pieces,
 // each committed by itself: a piece the database refuses is halved until what it takes is kept.
 // A single write it still refuses ends the slice: the writes after it ran on data that held it,
-// and are lost with it. The cost stays within about three times the slice's writes.
+// and are lost with it. The cost stays within about three times the slice's writes. A piece that
+// cannot even begin (another program holds the file's write lock) ends the slice too: a smaller
+// one would wait as long.
 SqlStatus Database::writeSliceAgain(std::size_t& lost) {
     std::size_t done = 0;
     std::size_t piece = sliceWrites_.size();
     while (done < sliceWrites_.size()) {
         piece = std::min(piece, sliceWrites_.size() - done);
+        if (SqlStatus begun = raw("BEGIN IMMEDIATE;"); !begun.ok()) {
+            lost = sliceWrites_.size() - done;
+            return begun;
+        }
         const SqlStatus status = writePieceAgain(done, piece);
         if (status.ok()) {
             done += piece;
@@ -92,9 +98,9 @@ SqlStatus Database::writeSliceAgain(std::size_t& lost) {
     return {};
 }
 
-// All the piece's writes or none.
+// Inside the transaction just begun: all the piece's writes or none.
 SqlStatus Database::writePieceAgain(std::size_t first, std::size_t count) {
-    SqlStatus status = raw("BEGIN IMMEDIATE;");
+    SqlStatus status;
     for (std::size_t i = first; status.ok() && i < first + count; ++i)
         status = executeAtomically(sliceWrites_[i].sql, sliceWrites_[i].values, Place::InSlice);
     if (status.ok())
