@@ -220,6 +220,7 @@ TEST_F(DataFolderLockTest, LeftoverLockFilesAreTakenOverWhateverTheyHold) {
         SCOPED_TRACE(c.name);
         WriteLockFile(c.bytes);
         dialogs.Clear();
+        app.reset();
         app = std::make_unique<App>();
         Open();
         EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
@@ -251,6 +252,7 @@ TEST_F(DataFolderLockTest, ALockAnotherProcessHoldsIsRefusedAndNamesItsComputer)
         const LockHolder holder(lines);
         ASSERT_TRUE(holder.Holding());
         dialogs.Clear();
+        app.reset();
         app = std::make_unique<App>();
         Open();
         EXPECT_TRUE(app->QuitRequested());
@@ -270,6 +272,7 @@ TEST_F(DataFolderLockTest, AFreeLockOfAnotherComputerIsTakenOverOnlyWhenTheUserS
         WriteLockFile(lines);
         dialogs.Clear();
         dialogs.Answer(answer);
+        app.reset();
         app = std::make_unique<App>();
         Open();
         ASSERT_EQ(dialogs.Requests().size(), 1u);
