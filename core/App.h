@@ -77,6 +77,7 @@ protected:
 
 private:
     bool lockDataFolder();
+    bool startDespiteAnotherHost(const QString& host);
     bool holdsNoTables();
     void CreateDatabaseFile();
     void DBUpdate();

@@ -105,30 +105,56 @@ void App::OpenDatabase() {
 }
 
 // Held until the App ends, so that a second copy of the program on the same folder cannot mix
-// its changes into this one's. A lock left by a process that has ended is taken over. Without
-// the lock the database is not opened at all.
+// its changes into this one's. A lock that no running copy holds is taken over. Without the lock
+// the database is not opened at all.
 bool App::lockDataFolder() {
     dataFolderLock_ = std::make_unique<DataFolderLock>(DataFolderLockPath());
-    const DataFolderLock::Outcome outcome = dataFolderLock_->Take();
+    DataFolderLock::Outcome outcome = dataFolderLock_->Take();
+    if (outcome.state == DataFolderLock::State::LeftOnAnotherHost && startDespiteAnotherHost(outcome.detail))
+        outcome = dataFolderLock_->Take(DataFolderLock::AnotherHost::TakeOver);
+    const QString folder = QDir::toNativeSeparators(platform::ApplicationDataFolder());
     switch (outcome.state) {
     case DataFolderLock::State::Held:
         return true;
     case DataFolderLock::State::HeldByAnother:
         platform::Alert(
-            QStringLiteral(
-                "Vantrel is already running with this data folder:\n%1\n\nQuit it before you start "
-                "the program again.")
-                .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder())));
+            QStringLiteral("Vantrel is already running with this data folder:\n%1\n\nQuit it before you "
+                           "start the program again.")
+                .arg(folder));
         break;
-    case DataFolderLock::State::Unusable:
+    case DataFolderLock::State::HeldOnAnotherHost:
         platform::Alert(
-            QStringLiteral("Vantrel cannot lock its data folder, and does not open its database "
-                           "without that lock.\n\nLock file: %1\nReason: %2")
-                .arg(QDir::toNativeSeparators(dataFolderLock_->Path()), outcome.reason));
+            QStringLiteral("Vantrel is running on the computer \"%2\" with this data folder:\n%1\n\n"
+                           "Quit it there before you start the program here.")
+                .arg(folder, outcome.detail));
+        break;
+    case DataFolderLock::State::LeftOnAnotherHost:
+        break; // the user chose to quit
+    case DataFolderLock::State::Unusable:
+        platform::Alert(QStringLiteral("Vantrel cannot lock its data folder, and does not open its database "
+                                       "without that lock.\n\nLock file: %1\nReason: %2")
+                            .arg(QDir::toNativeSeparators(dataFolderLock_->Path()), outcome.detail));
         break;
     }
     Quit(1);
     return false;
+}
+
+// A computer that shares the folder may not see this computer's lock, nor this one its lock, so
+// the user, who knows whether the copy there still runs, decides.
+bool App::startDespiteAnotherHost(const QString& host) {
+    platform::DialogRequest question;
+    question.icon = platform::DialogRequest::Icon::Caution;
+    question.title = QStringLiteral("Vantrel");
+    question.text =
+        QStringLiteral("Vantrel was last started on the computer \"%2\" with this data folder, and "
+                       "may still be running there:\n%1\n\nTwo copies on one folder can damage "
+                       "its database. If it runs there, quit it there first.")
+            .arg(QDir::toNativeSeparators(platform::ApplicationDataFolder()), host);
+    question.buttons = {QStringLiteral("Quit"), QStringLiteral("Start Here")};
+    question.defaultButton = 0;
+    question.escapeButton = 0;
+    return platform::ShowDialog(question) == 1;
 }
 
 bool App::holdsNoTables() {

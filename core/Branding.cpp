@@ -3,6 +3,7 @@
 
 #include "core/ServiceAddresses.h"
 #include "platform/Folders.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +62,9 @@ void App::LoadConfigParams(const QString& line) {
 }
 
 void App::LoadBrandingFile() {
-    QFile file(QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.branding")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!platform::OpenRegularFileToRead(
+            file, QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.branding"))))
         return;
     QByteArray head = file.read(brandingFileLimit);
     if (!file.atEnd())

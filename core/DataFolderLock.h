@@ -2,27 +2,41 @@
 // that no second copy opens the same database file.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
+// The lock is the system's advisory lock (flock) on the open lock file, which the system releases
+// when its holder ends however it ends: a held lock is a running copy, a free one is a leftover,
+// whatever the file holds. The file itself names its holder's process, program and host; only
+// the host is read, to tell a copy on another computer sharing the folder, whose lock this
+// computer may not see.
 class DataFolderLock {
 public:
-    enum class State { Held, HeldByAnother, Unusable };
+    enum class State {
+        Held,              // this run holds the lock
+        HeldByAnother,     // another copy on this computer holds it
+        HeldOnAnotherHost, // a copy on the computer named in `detail` holds it
+        LeftOnAnotherHost, // the file names another computer (`detail`), whose lock cannot be seen
+        Unusable,          // no lock could be made at the path; `detail` says why
+    };
     struct Outcome {
         State state;
-        QString reason; // for Unusable: why no lock could be made, as the system puts it
+        QString detail;
     };
 
     explicit DataFolderLock(const QString& path);
+    // Releases the lock and removes its file.
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Takes the lock, or the lock that a process which has ended left behind. Unusable means
-    // that no lock could be made or read at the path.
-    Outcome Take();
+    // Takes the lock unless a running copy holds it. A leftover lock file is taken over whatever
+    // it holds, except one that names another computer unless asked to; nothing at the path is
+    // read unless it is a regular file, and nothing waits.
+    enum class AnotherHost { Respect, TakeOver };
+    Outcome Take(AnotherHost anotherHost = AnotherHost::Respect);
     QString Path() const { return path_; }
 
 private:
-    bool heldByALiveProcess() const;
-
     QString path_;
-    QLockFile lock_;
+    int fd_ = -1;
 };

@@ -49,6 +49,29 @@ void addColumn(RecordSet& records, sqlite3_stmt* statement, int column) {
     }
 }
 
+// Notes, while a statement is prepared, whether it is one that must run by itself rather than
+// inside a write slice: it controls transactions or the connection, or it reads the
+// connection's state, which a slice written again would find changed.
+int noteStandAlone(void* seen, int action, const char*, const char* second, const char*, const char*) {
+    switch (action) {
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_PRAGMA:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        *static_cast<bool*>(seen) = true;
+        break;
+    case SQLITE_FUNCTION:
+        for (const char* name : {"last_insert_rowid", "changes", "total_changes"})
+            if (second && sqlite3_stricmp(second, name) == 0)
+                *static_cast<bool*>(seen) = true;
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
 bool onlyWhiteSpace(const char* text) {
     for (; *text; ++text)
         if (!isspace(static_cast<unsigned char>(*text)) && *text != ';')
@@ -100,6 +123,7 @@ SqlStatus Database::open(int flags, int timeoutSeconds) {
 SqlStatus Database::configure(int timeoutSeconds) {
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, timeoutSeconds * 1000);
+    sqlite3_set_authorizer(db_, noteStandAlone, &standAloneSeen_);
     // Reading the schema is what tells a database from any other file.
     SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
     if (status.ok())
@@ -120,9 +144,12 @@ SqlStatus Database::Connect(int timeoutSeconds) {
     return open(SQLITE_OPEN_READWRITE, timeoutSeconds);
 }
 
+// The open slice's writes go into this file, or are counted as lost, before it is closed.
 void Database::Close() {
-    for (auto& [text, statement] : statementCache_)
-        sqlite3_finalize(statement);
+    if (db_)
+        CommitSlice();
+    for (auto& [text, cachedStatement] : statementCache_)
+        sqlite3_finalize(cachedStatement.statement);
     statementCache_.clear();
     lastPrepared_ = {};
     if (db_)
@@ -130,32 +157,43 @@ void Database::Close() {
     db_ = nullptr;
 }
 
-SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& cached) {
+SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& cached, bool& standsAlone) {
     cached = false;
     // A caller that runs one statement text over and over passes the same string data each time;
     // the same data is the same text, and needs no hashing.
-    if (lastPrepared_.statement && sql.constData() == lastPrepared_.text.constData() &&
+    if (lastPrepared_.cached.statement && sql.constData() == lastPrepared_.text.constData() &&
         sql.size() == lastPrepared_.text.size()) {
-        *statement = lastPrepared_.statement;
+        *statement = lastPrepared_.cached.statement;
+        standsAlone = lastPrepared_.cached.standsAlone;
         cached = true;
         return {};
     }
     if (auto found = statementCache_.find(sql); found != statementCache_.end()) {
-        *statement = found->second;
+        *statement = found->second.statement;
+        standsAlone = found->second.standsAlone;
         lastPrepared_ = {found->first, found->second};
         cached = true;
         return {};
     }
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), statement, &tail) !=
-        SQLITE_OK)
-        return lastError();
+    if (SqlStatus status =
+            prepareOne(text.constData(), static_cast<int>(text.size()), statement, &tail, standsAlone);
+        !status.ok())
+        return status;
     if (*statement && tail && onlyWhiteSpace(tail)) {
-        statementCache_.emplace(sql, *statement);
+        statementCache_.emplace(sql, Cached{*statement, standsAlone});
         cached = true;
     }
     return {};
+}
+
+SqlStatus Database::prepareOne(const char* text, int size, sqlite3_stmt** statement, const char** tail,
+                               bool& standsAlone) {
+    standAloneSeen_ = false;
+    const int code = sqlite3_prepare_v2(db_, text, size, statement, tail);
+    standsAlone = standAloneSeen_;
+    return code == SQLITE_OK ? SqlStatus{} : lastError();
 }
 
 void Database::bind(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {
@@ -217,18 +255,23 @@ SqlStatus Database::step(sqlite3_stmt* statement, const QVariantList& values, in
     return status;
 }
 
-SqlStatus Database::runBatch(const QString& sql, const QVariantList& values) {
+SqlStatus Database::runBatch(const QString& sql, const QVariantList& values, Place place) {
     int nextValue = 0;
     const QByteArray text = sql.toUtf8();
     const char* next = text.constData();
     while (next && *next) {
         sqlite3_stmt* statement = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db_, next, -1, &statement, &tail) != SQLITE_OK)
-            return lastError();
+        bool standsAlone = false;
+        if (SqlStatus status = prepareOne(next, -1, &statement, &tail, standsAlone); !status.ok())
+            return status;
         next = tail;
         if (!statement)
             continue; // white space or a lone ";"
+        if (place == Place::InSlice && standsAlone) {
+            sqlite3_finalize(statement);
+            return {mustStandAlone, {}};
+        }
         SqlStatus status = step(statement, values, nextValue);
         sqlite3_finalize(statement);
         if (!status.ok())
@@ -237,20 +280,33 @@ SqlStatus Database::runBatch(const QString& sql, const QVariantList& values) {
     return {};
 }
 
+// Runs a call that writes. While slices are on it joins the open slice or begins one; a call
+// whose statement must stand alone runs by itself, once the open slice is committed.
+template <class Run> SqlStatus Database::write(const QString& sql, const QVariantList& values, Run run) {
+    if (SqlStatus begun = beginSliceIfDue(); !begun.ok())
+        return begun;
+    const SqlStatus written = run(sliceOpen_ ? Place::InSlice : Place::Alone);
+    if (written.code != mustStandAlone)
+        return endSliceIfDue(sql, values, written);
+    CommitSlice(); // writes it loses are counted
+    return run(Place::Alone);
+}
+
 SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
     if (!db_)
         return lastError();
-    if (SqlStatus begun = beginSliceIfDue(); !begun.ok())
-        return begun;
-    return endSliceIfDue(sql, values, executeAtomically(sql, values));
+    return write(sql, values, [&](Place place) { return executeAtomically(sql, values, place); });
 }
 
-SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& values) {
+SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& values, Place place) {
     sqlite3_stmt* single = nullptr;
     bool cached = false;
-    if (SqlStatus status = prepare(sql, &single, cached); !status.ok())
+    bool standsAlone = false;
+    if (SqlStatus status = prepare(sql, &single, cached, standsAlone); !status.ok())
         return status;
     if (cached) {
+        if (place == Place::InSlice && standsAlone)
+            return {mustStandAlone, {}};
         // One statement is atomic by itself.
         int nextValue = 0;
         return step(single, values, nextValue);
@@ -261,7 +317,7 @@ SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& va
     // Several statements become atomic together inside one savepoint.
     if (SqlStatus status = raw("SAVEPOINT execute;"); !status.ok())
         return status;
-    SqlStatus status = runBatch(sql, values);
+    SqlStatus status = runBatch(sql, values, place);
     if (status.ok()) {
         status = raw("RELEASE execute;");
         if (status.ok())
@@ -272,24 +328,54 @@ SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& va
     return status;
 }
 
+// A query that writes (INSERT ... RETURNING) is a write like any other while slices are on.
 Database::QueryResult Database::Select(const QString& sql, const QVariantList& values) {
-    QueryResult result = selectRows(sql, values);
+    if (!db_)
+        return {lastError(), std::nullopt};
+    QueryResult result;
+    const auto run = [&](Place place) {
+        sqlite3_stmt* statement = nullptr;
+        bool cached = false;
+        bool standsAlone = false;
+        if (SqlStatus status = prepare(sql, &statement, cached, standsAlone); !status.ok())
+            result = {status, std::nullopt};
+        else if (!statement)
+            result = {{SQLITE_MISUSE, QStringLiteral("Not a query.")}, std::nullopt};
+        else if (place == Place::InSlice && standsAlone && !sqlite3_stmt_readonly(statement))
+            result = {{mustStandAlone, {}}, std::nullopt};
+        else
+            result = selectRows(statement, values);
+        if (statement && !cached)
+            sqlite3_finalize(statement);
+        return result.status;
+    };
+    if (sliceDepth_ > 0 && writes(sql)) {
+        const SqlStatus written = write(sql, values, run);
+        if (!written.ok())
+            result = {written, std::nullopt};
+        return result;
+    }
     // The query's failure is what the caller reports; writes the commit loses are counted.
-    if (!result.status.ok())
+    if (!run(Place::Alone).ok())
         CommitSlice();
     return result;
 }
 
-Database::QueryResult Database::selectRows(const QString& sql, const QVariantList& values) {
-    if (!db_)
-        return {lastError(), std::nullopt};
+bool Database::writes(const QString& sql) {
     sqlite3_stmt* statement = nullptr;
     bool cached = false;
-    if (SqlStatus status = prepare(sql, &statement, cached); !status.ok())
-        return {status, std::nullopt};
-    if (!statement)
-        return {{SQLITE_MISUSE, QStringLiteral("Not a query.")}, std::nullopt};
+    bool standsAlone = false;
+    if (!prepare(sql, &statement, cached, standsAlone).ok() || !statement)
+        return false;
+    const bool readOnly = sqlite3_stmt_readonly(statement);
+    if (!cached)
+        sqlite3_finalize(statement);
+    return !readOnly;
+}
 
+// Reads the rows of a prepared statement; the statement is left reset, and finalised by its
+// caller when it is not cached.
+Database::QueryResult Database::selectRows(sqlite3_stmt* statement, const QVariantList& values) {
     int nextValue = 0;
     bind(statement, values, nextValue);
 
@@ -309,34 +395,9 @@ Database::QueryResult Database::selectRows(const QString& sql, const QVariantLis
     if (code != SQLITE_DONE)
         status = lastError();
     release(statement);
-    if (!cached)
-        sqlite3_finalize(statement);
     if (!status.ok())
         return {status, std::nullopt};
     return {status, std::move(records)};
-}
-
-SqlStatus Database::BeginTransaction() {
-    if (!db_)
-        return lastError();
-    if (SqlStatus committed = CommitSlice(); !committed.ok())
-        return committed;
-    return raw("BEGIN;");
-}
-
-SqlStatus Database::Commit() {
-    if (!db_)
-        return lastError();
-    return InTransaction() ? raw("COMMIT;") : SqlStatus{};
-}
-
-void Database::Rollback() {
-    if (db_ && InTransaction())
-        raw("ROLLBACK;");
-}
-
-bool Database::InTransaction() const {
-    return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
 QStringList Database::TableColumns(const QString& table) {

@@ -57,57 +57,88 @@ public:
     // An explicit transaction around several Execute calls, each of which stays atomic inside
     // it. An open write slice is committed first.
     SqlStatus BeginTransaction();
+    // Commit ends an explicit transaction, or commits the open write slice. Rollback undoes an
+    // explicit transaction; a write slice's writes were reported as written, as each would be
+    // without slices, so Rollback keeps them: it commits the slice.
     SqlStatus Commit();
     void Rollback();
     bool InTransaction() const;
 
     // Write slices, for a long run of writes: from BeginSlices to EndSlices the writes of Execute
-    // gather in one transaction, begun at the first write, that is committed once it holds
-    // `writes` calls or has been open for `time`, and at the end, so that the cost of a commit is
-    // paid once per slice. A crash loses at most the open slice. Each Execute stays atomic
-    // inside it; one that fails (and any failed query) first commits what the slice holds, so
-    // that nothing waits uncommitted while the failure is reported. The slice remembers its
-    // writes: when the database undoes the whole slice (a full disk, an I/O error, a statement
-    // that rolls back) or its commit fails, they are written again, so that a failure takes only
-    // its own call with it. Slices nest; the outermost EndSlices commits.
+    // and the writes run through Select (INSERT ... RETURNING) gather in one transaction, begun
+    // at the first write, that is committed once it holds `writes` calls or has been open for
+    // `time`, and at the end, so that the cost of a commit is paid once per slice. A crash loses
+    // at most the open slice. Each call stays atomic inside it; one that fails (and any failed
+    // query) first commits what the slice holds, so that nothing waits uncommitted while the
+    // failure is reported. Commit, Rollback, BeginTransaction and Close commit the open slice.
+    //
+    // The slice remembers its writes: when the database undoes the whole slice (a full disk, an
+    // I/O error, a statement that rolls back) or its commit fails, they are written again, each
+    // on the data it first ran on, so that a failure takes only its own call with it. What the
+    // database still refuses is written again in smaller pieces, halved each time, so that as
+    // much is kept as the disk takes; the writes from the first that cannot be written again on
+    // are lost (a write after it would run on other data than it first did) and are counted in
+    // LostWrites.
+    //
+    // A statement that would not do inside a slice what it does by itself runs by itself: the
+    // open slice is committed first, and it is never written again. These are transaction
+    // control (BEGIN, COMMIT, SAVEPOINT ...), PRAGMA, ATTACH and DETACH, and statements that read
+    // the connection's state: last_insert_rowid(), changes(), total_changes(). A write that reads
+    // the clock (DATETIME()) and is written again takes the time of its second run.
+    // Slices nest; the outermost EndSlices commits.
     void BeginSlices(WriteSliceLimits limits = {});
     SqlStatus EndSlices();
-    // Commits the open slice now; the next write begins a new one. A failure means that the
-    // slice's writes could not be written again either: they are counted in LostWrites.
+    // Commits the open slice now; the next write begins a new one. A failure means that some of
+    // the slice's writes could not be written again: they are counted in LostWrites.
     SqlStatus CommitSlice();
     // Writes of a slice that succeeded when they ran, were undone with their slice and could not
-    // be written again; counted over the life of the connection.
+    // be written again; counted over the life of the object.
     std::uint64_t LostWrites() const { return lostWrites_; }
 
     // The columns of a table, in declared order; empty when the table does not exist.
     QStringList TableColumns(const QString& table);
 
 private:
+    // Where a call runs: inside the open slice, or by itself. A statement that must run by itself
+    // is not run inside a slice; the call then gives mustStandAlone.
+    enum class Place { InSlice, Alone };
+    static constexpr int mustStandAlone = -1;
+
     SqlStatus open(int flags, int timeoutSeconds);
     SqlStatus configure(int timeoutSeconds);
     SqlStatus lastError() const;
     SqlStatus raw(const char* sql);
-    SqlStatus prepare(const QString& sql, sqlite3_stmt** statement, bool& cached);
+    SqlStatus prepare(const QString& sql, sqlite3_stmt** statement, bool& cached, bool& standsAlone);
+    SqlStatus prepareOne(const char* text, int size, sqlite3_stmt** statement, const char** tail,
+                         bool& standsAlone);
     void bind(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
     void bindValue(sqlite3_stmt* statement, int index, const QVariant& value);
     void release(sqlite3_stmt* statement);
     SqlStatus step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
-    SqlStatus runBatch(const QString& sql, const QVariantList& values);
-    QueryResult selectRows(const QString& sql, const QVariantList& values);
-    SqlStatus executeAtomically(const QString& sql, const QVariantList& values);
+    SqlStatus runBatch(const QString& sql, const QVariantList& values, Place place);
+    QueryResult selectRows(sqlite3_stmt* statement, const QVariantList& values);
+    bool writes(const QString& sql);
+    SqlStatus executeAtomically(const QString& sql, const QVariantList& values, Place place);
+    template <class Run> SqlStatus write(const QString& sql, const QVariantList& values, Run run);
     SqlStatus beginSliceIfDue();
     SqlStatus endSliceIfDue(const QString& sql, const QVariantList& values, const SqlStatus& written);
-    SqlStatus commitOrWriteAgain();
-    SqlStatus writeSliceAgain();
+    SqlStatus commitOrWriteAgain(std::size_t& lost);
+    SqlStatus writeSliceAgain(std::size_t& lost);
+    SqlStatus writePieceAgain(std::size_t first, std::size_t count);
 
     QString path_;
     sqlite3* db_ = nullptr;
-    std::unordered_map<QString, sqlite3_stmt*> statementCache_;
+    struct Cached {
+        sqlite3_stmt* statement = nullptr;
+        bool standsAlone = false;
+    };
+    std::unordered_map<QString, Cached> statementCache_;
     struct Prepared {
         QString text; // shares the data of the caller's text
-        sqlite3_stmt* statement = nullptr;
+        Cached cached;
     };
-    Prepared lastPrepared_; // the cached statement found last
+    Prepared lastPrepared_;       // the cached statement found last
+    bool standAloneSeen_ = false; // set while a statement is prepared, by the authorizer
     // UTF-8 of the texts bound to the statement of the running call, the first textsBound_ of them.
     std::vector<QByteArray> textBuffers_;
     std::size_t textsBound_ = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 TEST(BrandingTest, PropertiesStartEmpty) {
     App app;
@@ -117,4 +118,14 @@ TEST(BrandingTest, BrandingFileIsReadUpToItsLimit) {
     EXPECT_EQ(app.cAppBrandName.size(), 0);
     // What lies beyond the part that is read is not applied.
     EXPECT_EQ(app.cLinkURL[0], "");
+}
+
+// A FIFO in the branding file's place is not read: reading it would wait for a writer for ever.
+TEST(BrandingTest, ABrandingFileThatIsNoRegularFileIsNotRead) {
+    const QString path = QDir(QString::fromUtf8(qgetenv("XDG_DATA_HOME"))).filePath("Vantrel.branding");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    App app;
+    app.LoadBrandingFile();
+    QFile::remove(path);
+    EXPECT_EQ(app.cAppBrandName, "");
 }

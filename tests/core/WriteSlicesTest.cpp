@@ -173,7 +173,8 @@ TEST_F(WriteSlicesTest, ASliceWrittenAgainStoresTheSameValues) {
 }
 
 // A slice whose commit fails, at its end or at the commit a write makes due, is written once
-// more; what the database still refuses is counted as lost, never as written.
+// more; the writes before the one the database still refuses are kept, that one and the writes
+// after it are counted as lost, never as written.
 TEST_F(WriteSlicesTest, ASliceTheDatabaseCannotKeepIsCountedAsLost) {
     // A row that breaks a deferred foreign key makes every commit of its transaction fail.
     ASSERT_TRUE(app->SPTExecute("PRAGMA foreign_keys = ON"));
@@ -187,8 +188,8 @@ TEST_F(WriteSlicesTest, ASliceTheDatabaseCannotKeepIsCountedAsLost) {
         bool lastWriteSucceeds;
         std::uint64_t lost; // the last write is reported as failed, not lost
     } cases[] = {
-        {"commit at the end", {1000, 1h}, true, 4},
-        {"commit made due by the last write", {4, 1h}, false, 3},
+        {"commit at the end", {1000, 1h}, true, 3},
+        {"commit made due by the last write", {4, 1h}, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -202,13 +203,13 @@ TEST_F(WriteSlicesTest, ASliceTheDatabaseCannotKeepIsCountedAsLost) {
             ASSERT_TRUE(Write("b.com"));
             EXPECT_EQ(Write("c.com"), c.lastWriteSucceeds);
         }
-        EXPECT_EQ(Committed(), QStringList{});
+        EXPECT_EQ(Committed(), QStringList{"a.com"});
         EXPECT_EQ(app->oDB->LostWrites() - lostBefore, c.lost);
         EXPECT_FALSE(app->oDB->InTransaction());
         EXPECT_EQ(dialogs.Texts(), QStringList{"FOREIGN KEY constraint failed"});
     }
     ASSERT_TRUE(Write("later.com"));
-    EXPECT_EQ(Committed(), QStringList{"later.com"});
+    EXPECT_EQ(Committed(), (QStringList{"a.com", "later.com"}));
 }
 
 // Whatever opens modally (an alert, a question, a dialog of the program, a file chooser) finds

@@ -1,4 +1,5 @@
 // "Generate" when inserts fail: what is stored, what is asked, and what the list holds after it.
+#include "core/WriteSlices.h"
 #include "tests/engine/GenerationFixture.h"
 #include "tests/support/QtPrinting.h"
 
@@ -81,18 +82,20 @@ TEST_F(GenerationFailureTest, AFailureOnEveryCandidateIsAskedOnceWhenStopped) {
 // Names the database lost with their slice are not held: a later candidate of the same name is
 // written again, and the loss is reported after the generation.
 TEST_F(GenerationFailureTest, NamesTheDatabaseLostAreNotHeld) {
-    // A row that breaks a deferred foreign key makes the slice that holds it fail to commit.
+    // A row that breaks a deferred foreign key makes the slice that holds it fail to commit, and
+    // takes the writes after it with it. A slice that a caller holds open around the generation
+    // holds the names from the keyword on.
     ASSERT_TRUE(app->SPTExecute("PRAGMA foreign_keys = ON"));
     ASSERT_TRUE(app->SPTExecute("CREATE TEMP TABLE parent (id INTEGER PRIMARY KEY); "
                                 "CREATE TEMP TABLE child (p REFERENCES parent (id) DEFERRABLE INITIALLY "
                                 "DEFERRED);"));
-    bool broken = false;
+    const WriteSlices around({100000, std::chrono::hours(1)});
     window.onProgress = [&] {
-        if (broken || window.progress != 2)
-            return; // between leaving letters out and swapping them
-        broken = true;
-        EXPECT_TRUE(app->SPTExecute("INSERT INTO temp.child VALUES (5)"));
-        EXPECT_EQ(app->SPTSelect("SELECT * FROM tNoSuchTable"), nullptr); // commits the slice
+        if (window.progress == 1) {
+            EXPECT_TRUE(app->SPTExecute("INSERT INTO temp.child VALUES (5)"));
+        } else if (window.progress == 2) { // between leaving letters out and swapping them
+            EXPECT_EQ(app->SPTSelect("SELECT * FROM tNoSuchTable"), nullptr); // commits the slice
+        }
     };
     window.Tick({Option::GenMisspellings, Option::MisSPMissing, Option::MisSPReverse});
     Generate("glass");
