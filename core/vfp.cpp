@@ -1,6 +1,7 @@
 #include "core/vfp.h"
 
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,8 +37,8 @@ QString vfp::FileToStr(const QString& path) {
         SetError(QStringLiteral("Folder does not exist: ") + resolved);
         return QString();
     }
-    QFile file(resolved);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    if (!platform::OpenRegularFileToRead(file, resolved, QIODevice::Text)) {
         SetError(QStringLiteral("File does not exist: ") + resolved);
         return QString();
     }

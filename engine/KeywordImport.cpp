@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -46,8 +47,8 @@ void DomainNameEngine::ImportLists() {
     platform::RunModal(dialog);
     if (dialog.cImportFile.isEmpty())
         return;
-    QFile file(dialog.cImportFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!platform::OpenRegularFileToRead(file, dialog.cImportFile, QIODevice::Text))
         return;
     QTextStream lines(&file);
     int created = 0;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-bool OpenRegularFileToRead(QFile& file, const QString& path) {
+bool OpenRegularFileToRead(QFile& file, const QString& path, QIODevice::OpenMode extra) {
     // Opening a FIFO for reading waits for a writer unless it is opened without waiting.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -16,7 +16,7 @@ bool OpenRegularFileToRead(QFile& file, const QString& path) {
         ::close(fd);
         return false;
     }
-    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle);
 }
 
 } // namespace platform

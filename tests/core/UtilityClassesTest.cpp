@@ -5,7 +5,9 @@
 #include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 TEST(UtilityClassesTest, StrExtract) {
     const vfp v;
@@ -62,6 +64,11 @@ TEST(UtilityClassesTest, FilesAndTheErrorState) {
     EXPECT_EQ(v.ErrorText(), "File does not exist: " + folder.filePath("missing.txt"));
     EXPECT_EQ(v.FileToStr(folder.filePath("no/such/folder.txt")), "");
     EXPECT_EQ(v.ErrorText(), "Folder does not exist: " + folder.filePath("no/such/folder.txt"));
+    // A FIFO with no writer is not read, rather than waited on for ever.
+    const QString fifo = folder.filePath("answer.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(v.FileToStr(fifo), "");
+    EXPECT_EQ(v.ErrorText(), "File does not exist: " + fifo);
     // The error stays once set.
     EXPECT_TRUE(v.File(path));
     EXPECT_TRUE(v.HasError());
