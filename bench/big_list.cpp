@@ -1,8 +1,8 @@
 // Big lists as the user sees them: the real main window on an X display (Xvfb) with a current
 // list of 200,000 names and, in the same run, one of 20,000. For each list it times, from the
 // input to the end of the window's next paint: the switch to the Generate tab from the Lists tab,
-// a sort by name, a second click on the same header, a sort by ".com", the reload after a
-// double-click check of one cell against a loopback service, Select All, Unselect All and Clear
+// a sort by name, a second click on the same header, a sort by ".com", the reload (by name) after
+// a double-click check of one cell against a loopback service, Select All, Unselect All and Clear
 // List (on a copy of the list). Select All and Clear List are set beside the same statement run
 // through SQLite alone, in one transaction, on a connection of its own (best of three).
 #include "bench/BenchSupport.h"
@@ -30,6 +30,7 @@ namespace {
 constexpr int bigList = 200000;
 constexpr int smallList = 20000;
 constexpr int floorRuns = 3;
+constexpr int infoColumn = 5; // no name has been checked for ".info": a double click asks the service
 
 // Sees the update passes that reach the window: each paints what is dirty and flushes it.
 class PaintWatcher : public QObject {
@@ -151,9 +152,9 @@ public:
         ms["sort_name"] = untilPainted(window_, [&] { clickHeader(1); });
         ms["sort_name_again"] = untilPainted(window_, [&] { clickHeader(1); });
         ms["sort_com"] = untilPainted(window_, [&] { clickHeader(2); });
-        clickHeader(2); // ascending: the names not checked for ".com" come first
+        clickHeader(1); // by name again: Select All and the rest reload in the index's order
         bench::ProcessEventsFor(100);
-        ms["check_reload"] = untilPainted(window_, [&] { doubleClickCell(2, 2); });
+        ms["check_reload"] = untilPainted(window_, [&] { doubleClickCell(infoColumn, 2); });
         ms["select_all"] = untilPainted(window_, [&] { click("cmdGenSelectAll"); });
         ms["unselect_all"] = untilPainted(window_, [&] { click("cmdGenUnSelectAll"); });
         copyList(app_, listId, copyId);

@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/RecordPages.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
@@ -22,7 +23,7 @@ SortSettings namesSort() {
 
 void DomainNameEngine::LoadDomainNames() {
     App& app = App::instance();
-    const QString orderBy = namesSort().OrderBy(QStringLiteral("1"));
+    const QString orderBy = namesSort().OrderBy(QStringLiteral("1"), QStringLiteral("ID"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     const int scrollValue = grid.VScrollValue();
 
@@ -43,21 +44,24 @@ void DomainNameEngine::LoadDomainNames() {
             window_.SetKeywordText(list->Text(1));
     }
 
-    const QString selectedOnly =
-        window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString();
-    const auto names = app.SPTSelect(
-        QStringLiteral(
-            "SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, nBIZStatus, "
-            "nUSStatus, nMOBIStatus, ID, lSelected FROM tDomainNames WHERE DomainListID = ?") +
-            selectedOnly + orderBy,
-        {window_.DomainListID()});
-    if (!names) {
+    // The view reads only the pages of the rows it shows; the count is one statement.
+    const QString rows = QStringLiteral(" FROM tDomainNames WHERE DomainListID = ?") +
+                         (window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString());
+    const QVariantList values{window_.DomainListID()};
+    const auto count = app.SPTSelect(QStringLiteral("SELECT COUNT(*)") + rows, values);
+    if (!count) {
         platform::Alert(
             QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
         return;
     }
+    const auto names = std::make_shared<RecordPages>(
+        *app.oDB,
+        QStringLiteral("SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, "
+                       "nBIZStatus, nUSStatus, nMOBIStatus, ID, lSelected") +
+            rows + orderBy,
+        values, static_cast<int>(count->Integer(1)));
     window_.SetCountDomainNames(names->RecordCount());
-    grid.SetDataSource(names);
+    grid.SetDataPages(names);
     grid.SetVScrollValue(scrollValue);
 }
 

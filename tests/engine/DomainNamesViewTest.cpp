@@ -2,6 +2,8 @@
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
+#include <vector>
+
 class DomainNamesViewTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -142,4 +144,27 @@ TEST_F(DomainNamesViewTest, FailedQueryKeepsTheViewAndSaysSo) {
     EXPECT_EQ(dialogs.Texts()[1], "ERROR 501: Could not retrieve the records from the Domain Names table.");
     EXPECT_EQ(window.countDomainNames, 3);
     EXPECT_EQ(window.names.Rows(), 3);
+}
+
+// Pages of a sort with many equal values join without a gap or a row twice: rows of one value
+// follow their IDs in the direction of the sort.
+TEST_F(DomainNamesViewTest, EqualSortValuesKeepTheirOrderAcrossPages) {
+    ASSERT_TRUE(
+        app->SPTExecute("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 209) "
+                        "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, nComStatus) "
+                        "SELECT i, 1, 'same', i % 2 + 2 FROM n"));
+    engine.DomainNamesSortOrder(2);  // by .com
+    engine.DomainNamesSortOrder(2);  // descending: 3 (odd IDs), 2 (even IDs), then none
+    std::vector<qint64> expected;
+    for (int id = 209; id >= 11; id -= 2)
+        expected.push_back(id);
+    expected.push_back(2); // cheapshoes: 3
+    for (int id = 208; id >= 10; id -= 2)
+        expected.push_back(id);
+    expected.push_back(1); // shoes: 2
+    expected.push_back(3); // shoesstore: none
+    std::vector<qint64> shown;
+    for (int y = 1; y <= window.names.Rows(); ++y)
+        shown.push_back(window.names.Row(y).ItemData().toLongLong());
+    EXPECT_EQ(shown, expected);
 }
