@@ -339,6 +339,10 @@ bool Database::InTransaction() const {
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
+std::int64_t Database::TotalChanges() const {
+    return db_ ? sqlite3_total_changes64(db_) : 0;
+}
+
 QStringList Database::TableColumns(const QString& table) {
     QStringList columns;
     QueryResult result = Select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CachedCount.h"
 #include "core/Database.h"
 #include "core/WriteSlices.h"
 #include "engine/GenerationCounts.h"
@@ -134,4 +135,5 @@ private:
     bool batchCheckStopped_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
+    CachedCount namesCount_; // the names view's row count
 };

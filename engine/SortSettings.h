@@ -11,6 +11,8 @@ struct SortSettings {
     QString directionKey; // e.g. "DomainLists.Direction"
     QStringList columns;  // the view's sort columns; the first is the fallback
 
+    // The stored sort column when it is one of the view's own, else the fallback.
+    QString Column(const QString& loadDefault) const;
     // " ORDER BY <column> [DESC]" from the stored settings; loadDefault is the order's default.
     // A unique key, when named, follows in the same direction, so that rows of equal values keep
     // one order from one read to the next (the order an index on the column gives them).

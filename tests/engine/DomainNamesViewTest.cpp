@@ -168,3 +168,18 @@ TEST_F(DomainNamesViewTest, EqualSortValuesKeepTheirOrderAcrossPages) {
         shown.push_back(window.names.Row(y).ItemData().toLongLong());
     EXPECT_EQ(shown, expected);
 }
+
+// The count of a view shown again is kept only while no name has changed.
+TEST_F(DomainNamesViewTest, TheCountFollowsEveryChangeOfTheNames) {
+    window.showSelectedOnly = true;
+    engine.LoadDomainNames();
+    ASSERT_EQ(Names(), (QStringList{"shoes", "shoesstore"}));
+    window.names.MakeRowStatic(1);
+    engine.DomainNamesSwitchSelect(1, false); // "shoes"
+    engine.DomainNamesSortOrder(1);
+    EXPECT_EQ(window.countDomainNames, 1);
+    EXPECT_EQ(Names(), QStringList{"shoesstore"});
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1"));
+    engine.LoadDomainNames();
+    EXPECT_EQ(window.countDomainNames, 3);
+}
