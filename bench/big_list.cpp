@@ -167,9 +167,12 @@ public:
     }
 
 private:
-    // The list is made current on the Lists tab, after one visit to the Generate tab.
+    // The list is made current on the Lists tab, after one visit to each tab: the first visits
+    // store the tabs' missing settings, which would make the timed switch count the names again.
     void show(int listId) {
         window_.SetDomainListID(listId);
+        window_.TabPanel1()->SetValue(1);
+        bench::ProcessEventsFor(200);
         window_.TabPanel1()->SetValue(2);
         bench::ProcessEventsFor(200);
         window_.TabPanel1()->SetValue(1);

@@ -86,6 +86,14 @@ void DomainNameEngine::LoadDomainNames() {
     grid.SetVScrollValue(scrollValue);
 }
 
+void DomainNameEngine::keepNamesCount(const std::function<void()>& writes) {
+    App& app = App::instance();
+    const bool counted = namesCount_.IsCurrent(app);
+    writes();
+    if (counted)
+        namesCount_.KeepCurrent(app);
+}
+
 void DomainNameEngine::DomainNamesSelectAll() {
     Ticks::SetAll(QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, true,
                   QStringLiteral("DomainListID"), window_.DomainListID());
@@ -109,14 +117,10 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 void DomainNameEngine::DomainNamesSortOrder(int column) {
     const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
                                                       : QStringLiteral("cDomainName");
-    // A new order changes no name: a count that holds before the settings are stored still does.
-    App& app = App::instance();
-    const bool counted = namesCount_.IsCurrent(app);
-    if (!namesSort().Store(chosen, QStringLiteral("cDomainName")))
-        return;
-    if (counted)
-        namesCount_.KeepCurrent(app);
-    LoadDomainNames();
+    bool stored = false;
+    keepNamesCount([&] { stored = namesSort().Store(chosen, QStringLiteral("cDomainName")); });
+    if (stored)
+        LoadDomainNames();
 }
 
 void DomainNameEngine::ClearDomainNamesList() {
