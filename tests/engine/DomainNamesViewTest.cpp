@@ -153,8 +153,8 @@ TEST_F(DomainNamesViewTest, EqualSortValuesKeepTheirOrderAcrossPages) {
         app->SPTExecute("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 209) "
                         "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, nComStatus) "
                         "SELECT i, 1, 'same', i % 2 + 2 FROM n"));
-    engine.DomainNamesSortOrder(2);  // by .com
-    engine.DomainNamesSortOrder(2);  // descending: 3 (odd IDs), 2 (even IDs), then none
+    engine.DomainNamesSortOrder(2); // by .com
+    engine.DomainNamesSortOrder(2); // descending: 3 (odd IDs), 2 (even IDs), then none
     std::vector<qint64> expected;
     for (int id = 209; id >= 11; id -= 2)
         expected.push_back(id);
@@ -163,10 +163,19 @@ TEST_F(DomainNamesViewTest, EqualSortValuesKeepTheirOrderAcrossPages) {
         expected.push_back(id);
     expected.push_back(1); // shoes: 2
     expected.push_back(3); // shoesstore: none
-    std::vector<qint64> shown;
-    for (int y = 1; y <= window.names.Rows(); ++y)
-        shown.push_back(window.names.Row(y).ItemData().toLongLong());
-    EXPECT_EQ(shown, expected);
+    auto shown = [this] {
+        std::vector<qint64> ids;
+        for (int y = 1; y <= window.names.Rows(); ++y)
+            ids.push_back(window.names.Row(y).ItemData().toLongLong());
+        return ids;
+    };
+    EXPECT_EQ(shown(), expected);
+    // The same order when the list is only a small part of the table, read through the index.
+    ASSERT_TRUE(app->SPTExecute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO tDomainNames (DomainListID, cDomainName) SELECT 2, 'other' || i FROM n"));
+    engine.LoadDomainNames();
+    EXPECT_EQ(shown(), expected);
 }
 
 // The count of a view shown again is kept only while no name has changed.
