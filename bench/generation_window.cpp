@@ -8,9 +8,8 @@
 #include "bench/BenchSupport.h"
 #include "bench/KeepAliveServer.h"
 #include "bench/Timing.h"
-#include "bench/VirtualDisplay.h"
+#include "bench/WindowBench.h"
 #include "mainwindow/frmMain.h"
-#include "mainwindow/NewsView.h"
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
 #include "tests/support/FrameCounter.h"
@@ -19,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,12 +42,6 @@ Timed click(frmMain& window, const char* button) {
     return {ms, counter.frames};
 }
 
-void processEventsFor(int ms) {
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 void tick(frmMain& window, const char* box, bool ticked) {
     window.findChild<QCheckBox*>(QLatin1String(box))->setChecked(ticked);
 }
@@ -60,21 +52,6 @@ void answerDialogs() {
         std::fprintf(stderr, "dialog: %s\n", qPrintable(request.text));
         return request.defaultButton;
     });
-}
-
-// Opens the window and waits until it shows on the display and its news view has loaded.
-frmMain& openWindow() {
-    frmMain& window = frmMain::instance();
-    if (!QTest::qWaitForWindowExposed(&window))
-        std::fprintf(stderr, "the window did not show on the display\n");
-    bool loaded = false;
-    QObject::connect(window.HTMLViewer1(), &QWebEngineView::loadFinished, window.HTMLViewer1(),
-                     [&loaded] { loaded = true; });
-    const QDeadlineTimer deadline(10000);
-    while (!loaded && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    processEventsFor(500);
-    return window;
 }
 
 struct CheckFigures {
@@ -90,7 +67,7 @@ CheckFigures checkAvailability(frmMain& window, const QString& address) {
     for (const char* box : {"chkDomainCom", "chkDomainOrg", "chkDomainNet", "chkDomainInfo", "chkDomainMe",
                             "chkDomainBiz", "chkDomainUS", "chkDomainMobi"})
         tick(window, box, true);
-    processEventsFor(200);
+    bench::ProcessEventsFor(200);
     bench::RequestFloor(address, 20); // the network stack's first use is paid here, by neither side
     CheckFigures best{0, 0, 0};
     for (int round = 0; round < checkRounds; ++round) {
@@ -118,7 +95,7 @@ GenerationFigures generate(frmMain& window, App& app) {
     tick(window, "chkHyphens", true);
     tick(window, "chkGenMisspellings", false);
     window.findChild<QLineEdit*>(QStringLiteral("txtDomainList"))->setText(QStringLiteral("shoe"));
-    processEventsFor(200);
+    bench::ProcessEventsFor(200);
     const Timed generation = click(window, "cmdGenerate");
     const int listId = window.DomainListID();
     const auto count =
@@ -134,13 +111,10 @@ GenerationFigures generate(frmMain& window, App& app) {
 
 int main(int argc, char* argv[]) {
     const int words = argc > 1 ? std::atoi(argv[1]) : 50000;
-    bench::VirtualDisplay display;
-    if (!display.Ready())
+    bench::DisplayedProgram displayed(argc, argv);
+    if (!displayed.Ready())
         return 1;
-    bench::Program program(argc, argv, bench::Screen::Display);
-    if (!program.Loaded())
-        return 1;
-    App& app = program.app();
+    App& app = displayed.program.app();
     answerDialogs();
     // The availability service on a server of its own; every other service stays unreachable.
     bench::KeepAliveServer server;
@@ -151,7 +125,7 @@ int main(int argc, char* argv[]) {
         app.SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE cName = 'Bench'"));
     bench::FillCategory(app, static_cast<int>(category->Integer(1)), words);
 
-    frmMain& window = openWindow();
+    frmMain& window = bench::OpenWindow();
     const CheckFigures check = checkAvailability(window, server.Address());
     const GenerationFigures generation = generate(window, app);
 

@@ -400,6 +400,10 @@ Database::QueryResult Database::selectRows(sqlite3_stmt* statement, const QVaria
     return {status, std::move(records)};
 }
 
+std::int64_t Database::TotalChanges() const {
+    return db_ ? sqlite3_total_changes64(db_) : 0;
+}
+
 QStringList Database::TableColumns(const QString& table) {
     QStringList columns;
     QueryResult result = Select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});

@@ -95,6 +95,10 @@ public:
     // be written again; counted over the life of the object.
     std::uint64_t LostWrites() const { return lostWrites_; }
 
+    // How many rows the statements of this connection have inserted, changed or deleted since it
+    // opened: the same number means that no row has changed since.
+    std::int64_t TotalChanges() const;
+
     // The columns of a table, in declared order; empty when the table does not exist.
     QStringList TableColumns(const QString& table);
 

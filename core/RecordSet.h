@@ -37,6 +37,10 @@ public:
     void MoveLast() { cursor_ = RecordCount() - 1; }
     void MoveNext();
     void MovePrevious();
+    // Stands on the row counted from 1; a position outside the rows stands after the last.
+    void MoveTo(int position) {
+        cursor_ = position >= 1 && position <= RecordCount() ? position - 1 : RecordCount();
+    }
     // The current row counted from 1; 0 before the first row, RecordCount() + 1 after the last.
     int Position() const { return cursor_ + 1; }
 

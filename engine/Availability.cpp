@@ -151,26 +151,31 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
         const TopLevelDomain& domain = topLevelDomains[column - 2];
         const QString item =
             name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
-        const QString setStatus = QStringLiteral("UPDATE tDomainNames SET %1 = ? WHERE ID = ?")
-                                      .arg(QLatin1String(domain.statusColumn));
-        switch (name->Integer(QLatin1String(domain.statusColumn))) {
-        case 0:
-        case 1:
-            CheckAListOfDomainNames(static_cast<int>(id), item);
-            break;
-        case DomainStatus::Available:
-            CheckSelectedAddToRegister(item);
-            App::instance().SPTExecute(setStatus, {DomainStatus::OnRegistrationList, id});
-            break;
-        case DomainStatus::OnRegistrationList:
-            CheckSelectedRemoveFromRegister(item);
-            App::instance().SPTExecute(setStatus, {DomainStatus::Available, id});
-            break;
-        default:
-            break;
-        }
+        const qint64 status = name->Integer(QLatin1String(domain.statusColumn));
+        // A cell's check writes status codes and the registration list only.
+        keepNamesCount([&] { checkCell(QLatin1String(domain.statusColumn), status, id, item); });
     }
     LoadDomainNames();
+}
+
+void DomainNameEngine::checkCell(const QString& statusColumn, qint64 status, qint64 id, const QString& item) {
+    const QString setStatus = QStringLiteral("UPDATE tDomainNames SET %1 = ? WHERE ID = ?").arg(statusColumn);
+    switch (status) {
+    case 0:
+    case 1:
+        CheckAListOfDomainNames(static_cast<int>(id), item);
+        break;
+    case DomainStatus::Available:
+        CheckSelectedAddToRegister(item);
+        App::instance().SPTExecute(setStatus, {DomainStatus::OnRegistrationList, id});
+        break;
+    case DomainStatus::OnRegistrationList:
+        CheckSelectedRemoveFromRegister(item);
+        App::instance().SPTExecute(setStatus, {DomainStatus::Available, id});
+        break;
+    default:
+        break;
+    }
 }
 
 void DomainNameEngine::DomainNamesCheckingStatus(bool reset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CachedCount.h"
 #include "core/Database.h"
 #include "core/WriteSlices.h"
 #include "engine/GenerationCounts.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -120,6 +122,13 @@ private:
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
+    // Runs writes that move no name to another list and change no tick (settings, status codes,
+    // the registration list), so that the names view's count, when it holds before them, still
+    // holds after them and the next load does not count again.
+    void keepNamesCount(const std::function<void()>& writes);
+    // The double-clicked cell's domain: checked (status 0 or 1), put on the registration list
+    // (2) or taken off it (4).
+    void checkCell(const QString& statusColumn, qint64 status, qint64 id, const QString& item);
 
     // What the running generation keeps: the names of the list it fills, read once when it
     // starts, so that the test for a name the list holds costs no query per candidate (nothing
@@ -141,4 +150,5 @@ private:
     bool batchCheckRunning_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
+    CachedCount namesCount_; // the names view's row count
 };

@@ -2,6 +2,7 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/RecordPages.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
@@ -18,11 +19,30 @@ SortSettings namesSort() {
     return {QStringLiteral("DomainNames.Order"), QStringLiteral("DomainNames.Direction"), columns};
 }
 
+// Where the page queries read the names. The name index serves the order by name. For an order
+// by a status SQLite would find the list's rows through that index too, one table look-up per
+// row in name order, which costs several times a straight read of the table: so the table is
+// read straight through when the list makes up more than a small part of it.
+QString namesSource(App& app, const QString& sortColumn, int count) {
+    const QString indexed = QStringLiteral(" FROM tDomainNames");
+    if (sortColumn == QLatin1String("1") || sortColumn == QLatin1String("cDomainName"))
+        return indexed;
+    const Database::QueryResult span = app.oDB->Select(
+        QStringLiteral("SELECT (SELECT MAX(ID) FROM tDomainNames) - (SELECT MIN(ID) FROM tDomainNames) + 1"));
+    // Rows read straight through in the time of one look-up: about 2.5 when the names lie in the
+    // table in name order, 10 when they lie scattered.
+    constexpr qint64 tableReadPerLookUp = 4;
+    if (!span.records || count * tableReadPerLookUp < span.records->Integer(1))
+        return indexed;
+    return QStringLiteral(" FROM tDomainNames NOT INDEXED");
+}
+
 } // namespace
 
 void DomainNameEngine::LoadDomainNames() {
     App& app = App::instance();
-    const QString orderBy = namesSort().OrderBy(QStringLiteral("1"));
+    const SortSettings sort = namesSort();
+    const QString orderBy = sort.OrderBy(QStringLiteral("1"), QStringLiteral("ID"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     const int scrollValue = grid.VScrollValue();
 
@@ -43,22 +63,35 @@ void DomainNameEngine::LoadDomainNames() {
             window_.SetKeywordText(list->Text(1));
     }
 
-    const QString selectedOnly =
-        window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString();
-    const auto names = app.SPTSelect(
-        QStringLiteral(
-            "SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, nBIZStatus, "
-            "nUSStatus, nMOBIStatus, ID, lSelected FROM tDomainNames WHERE DomainListID = ?") +
-            selectedOnly + orderBy,
-        {window_.DomainListID()});
-    if (!names) {
+    // The view reads only the pages of the rows it shows; the count is one statement, taken again
+    // only when a row has changed since.
+    const QString rows = QStringLiteral(" WHERE DomainListID = ?") +
+                         (window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString());
+    const QVariantList values{window_.DomainListID()};
+    const std::optional<int> count =
+        namesCount_.Take(app, QStringLiteral("SELECT COUNT(*) FROM tDomainNames") + rows, values);
+    if (!count) {
         platform::Alert(
             QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
         return;
     }
+    const auto names = std::make_shared<RecordPages>(
+        *app.oDB,
+        QStringLiteral("SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, "
+                       "nBIZStatus, nUSStatus, nMOBIStatus, ID, lSelected") +
+            namesSource(app, sort.Column(QStringLiteral("1")), *count) + rows + orderBy,
+        values, *count);
     window_.SetCountDomainNames(names->RecordCount());
-    grid.SetDataSource(names);
+    grid.SetDataPages(names);
     grid.SetVScrollValue(scrollValue);
+}
+
+void DomainNameEngine::keepNamesCount(const std::function<void()>& writes) {
+    App& app = App::instance();
+    const bool counted = namesCount_.IsCurrent(app);
+    writes();
+    if (counted)
+        namesCount_.KeepCurrent(app);
 }
 
 void DomainNameEngine::DomainNamesSelectAll() {
@@ -84,7 +117,9 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 void DomainNameEngine::DomainNamesSortOrder(int column) {
     const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
                                                       : QStringLiteral("cDomainName");
-    if (namesSort().Store(chosen, QStringLiteral("cDomainName")))
+    bool stored = false;
+    keepNamesCount([&] { stored = namesSort().Store(chosen, QStringLiteral("cDomainName")); });
+    if (stored)
         LoadDomainNames();
 }
 

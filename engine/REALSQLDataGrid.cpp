@@ -1,5 +1,6 @@
 #include "engine/REALSQLDataGrid.h"
 
+#include "core/RecordPages.h"
 #include "core/RecordSet.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
@@ -15,15 +16,36 @@ REALSQLDataGrid::REALSQLDataGrid() {
 void REALSQLDataGrid::SetDataSource(std::shared_ptr<RecordSet> records) {
     if (!records)
         return;
+    m_Pages.reset();
     m_Recordset = std::move(records);
     m_Recordset->MoveFirst();
     m_Position = 1;
+    rebind(m_Recordset->RecordCount());
+}
+
+void REALSQLDataGrid::SetDataPages(std::shared_ptr<RecordPages> pages) {
+    if (!pages)
+        return;
+    m_Recordset.reset();
+    m_Position = 0;
+    m_Pages = std::move(pages);
+    rebind(m_Pages->RecordCount());
+}
+
+// The new row count forgets every cached and pinned row, the selection and the scroll position.
+void REALSQLDataGrid::rebind(int rowCount) {
     SetLockDrawing(true);
-    ReQuery(m_Recordset->RecordCount(), true);
+    ReQuery(rowCount, true);
     SetLockDrawing(false);
 }
 
 void REALSQLDataGrid::requestRow(int rowNumber, plugin::DataGridRow& row) {
+    if (m_Pages) {
+        // The page is held for the event, as the record set below.
+        if (const std::shared_ptr<RecordSet> page = m_Pages->At(rowNumber); page && RequestRowData)
+            RequestRowData(row, *page);
+        return;
+    }
     if (!walkTo(rowNumber))
         return;
     // Held for the event: a handler that binds anew must not free the record set it reads.

@@ -2,16 +2,24 @@
 
 #include "core/App.h"
 
-QString SortSettings::OrderBy(const QString& loadDefault) const {
-    App& app = App::instance();
-    const QString order = app.GetSetting(orderKey, loadDefault);
-    const QString direction = app.GetSetting(directionKey, QString());
+QString SortSettings::Column(const QString& loadDefault) const {
+    const QString order = App::instance().GetSetting(orderKey, loadDefault);
     QString column = columns.value(0);
     for (const QString& allowed : columns)
         if (order.compare(allowed, Qt::CaseInsensitive) == 0)
             column = allowed;
-    const bool descending = direction.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-    return QStringLiteral(" ORDER BY ") + column + (descending ? QStringLiteral(" DESC") : QString());
+    return column;
+}
+
+QString SortSettings::OrderBy(const QString& loadDefault, const QString& uniqueKey) const {
+    const QString column = Column(loadDefault);
+    const QString stored = App::instance().GetSetting(directionKey, QString());
+    const bool descending = stored.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    QString orderBy = QStringLiteral(" ORDER BY ") + column + direction;
+    if (!uniqueKey.isEmpty())
+        orderBy += QStringLiteral(", ") + uniqueKey + direction;
+    return orderBy;
 }
 
 bool SortSettings::Store(const QString& column, const QString& orderDefault) const {

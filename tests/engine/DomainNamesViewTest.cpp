@@ -2,6 +2,8 @@
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
+#include <vector>
+
 class DomainNamesViewTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -142,4 +144,51 @@ TEST_F(DomainNamesViewTest, FailedQueryKeepsTheViewAndSaysSo) {
     EXPECT_EQ(dialogs.Texts()[1], "ERROR 501: Could not retrieve the records from the Domain Names table.");
     EXPECT_EQ(window.countDomainNames, 3);
     EXPECT_EQ(window.names.Rows(), 3);
+}
+
+// Pages of a sort with many equal values join without a gap or a row twice: rows of one value
+// follow their IDs in the direction of the sort.
+TEST_F(DomainNamesViewTest, EqualSortValuesKeepTheirOrderAcrossPages) {
+    ASSERT_TRUE(
+        app->SPTExecute("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 209) "
+                        "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, nComStatus) "
+                        "SELECT i, 1, 'same', i % 2 + 2 FROM n"));
+    engine.DomainNamesSortOrder(2); // by .com
+    engine.DomainNamesSortOrder(2); // descending: 3 (odd IDs), 2 (even IDs), then none
+    std::vector<qint64> expected;
+    for (int id = 209; id >= 11; id -= 2)
+        expected.push_back(id);
+    expected.push_back(2); // cheapshoes: 3
+    for (int id = 208; id >= 10; id -= 2)
+        expected.push_back(id);
+    expected.push_back(1); // shoes: 2
+    expected.push_back(3); // shoesstore: none
+    auto shown = [this] {
+        std::vector<qint64> ids;
+        for (int y = 1; y <= window.names.Rows(); ++y)
+            ids.push_back(window.names.Row(y).ItemData().toLongLong());
+        return ids;
+    };
+    EXPECT_EQ(shown(), expected);
+    // The same order when the list is only a small part of the table, read through the index.
+    ASSERT_TRUE(app->SPTExecute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO tDomainNames (DomainListID, cDomainName) SELECT 2, 'other' || i FROM n"));
+    engine.LoadDomainNames();
+    EXPECT_EQ(shown(), expected);
+}
+
+// The count of a view shown again is kept only while no name has changed.
+TEST_F(DomainNamesViewTest, TheCountFollowsEveryChangeOfTheNames) {
+    window.showSelectedOnly = true;
+    engine.LoadDomainNames();
+    ASSERT_EQ(Names(), (QStringList{"shoes", "shoesstore"}));
+    window.names.MakeRowStatic(1);
+    engine.DomainNamesSwitchSelect(1, false); // "shoes"
+    engine.DomainNamesSortOrder(1);
+    EXPECT_EQ(window.countDomainNames, 1);
+    EXPECT_EQ(Names(), QStringList{"shoesstore"});
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1"));
+    engine.LoadDomainNames();
+    EXPECT_EQ(window.countDomainNames, 3);
 }

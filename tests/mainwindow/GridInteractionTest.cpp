@@ -1,4 +1,5 @@
 // The window's grids used with the mouse, offscreen, through their hosted controls.
+#include "core/RecordPages.h"
 #include "mainwindow/frmMain.h"
 #include "platform/plugin/HostedControl.h"
 #include "platform/TabPanel.h"
@@ -112,4 +113,41 @@ TEST_F(GridInteractionTest, NothingStartsAnotherCheckWhileADoubleClickCheckWaits
     EXPECT_EQ(
         Column("SELECT IFNULL(nComStatus, '-') || IFNULL(nOrgStatus, '-') FROM tDomainNames WHERE ID = 2"),
         QStringList{"2-"});
+}
+
+// A list of 5,000 names is shown by reading the pages of the rows on screen only, before and
+// after a reload that keeps the scroll position; the rows shown keep their names and ticks.
+TEST_F(GridInteractionTest, ABigListReadsOnlyTheRowsItShows) {
+    ASSERT_TRUE(
+        app->SPTExecute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                        "INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected) "
+                        "SELECT 1, 'boots' || printf('%04d', (i * 7919) % 5000), i % 3 = 0 FROM n"));
+    frmMain& window = frmMain::instance();
+    window.SetDomainListID(1);
+    window.TabPanel1()->SetValue(2);
+    QCoreApplication::processEvents(); // the first paint: columns and rows
+    REALSQLDataGrid& grid = window.grdDomainNames();
+    ASSERT_EQ(grid.Rows(), 5000);
+    // The rows on screen lie in at most two pages.
+    const int mostRead = 2 * RecordPages::pageRows;
+    EXPECT_LE(grid.DataPages()->RowsRead(), mostRead);
+
+    grid.SetVScrollValue(2500);
+    QCoreApplication::processEvents();
+    auto shown = [&grid] {
+        QStringList rows;
+        for (int y = 2500; y < 2510; ++y)
+            rows << grid.Row(y).CellText(1) + (grid.Row(y).Cell(1).Checked() ? "+" : "-");
+        return rows;
+    };
+    const QStringList before = shown();
+    EXPECT_EQ(before.first(), "boots2499+"); // i = 4821, a multiple of 3
+    EXPECT_EQ(before[1], "boots2500-");      // i = 2500
+
+    window.TabPanel1()->SetValue(1);
+    window.TabPanel1()->SetValue(2); // a reload
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.VScrollValue(), 2500);
+    EXPECT_LE(grid.DataPages()->RowsRead(), mostRead);
+    EXPECT_EQ(shown(), before);
 }
