@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/SortSettings.h"
 #include "platform/Dialogs.h"
@@ -31,8 +32,8 @@ void DomainNameEngine::LoadDomainsLists() {
     // It yields while it walks its records: the window starts nothing inside it.
     const platform::LongOperation operation(QStringLiteral("showing the domain lists"));
     const QString orderBy = listsSort.OrderBy(QStringLiteral("cListName"));
-    const auto lists = App::instance().SPTSelect(
-        QStringLiteral("SELECT ID, cListName, cListKeyword, tCreate FROM tDomainLists") + orderBy);
+    const auto lists = App::instance().SPTSelect(QStringLiteral("SELECT ") + DomainListRow::Fields() +
+                                                 QStringLiteral(" FROM tDomainLists") + orderBy);
     if (!lists) {
         platform::Alert(
             QStringLiteral("ERROR 401: Could not retrieve the records from the Domain Lists table."));
@@ -52,7 +53,7 @@ void DomainNameEngine::LoadDomainsLists() {
     int row = 1;
     platform::YieldUntilStopped yield;
     for (search.MoveFirst(); !search.AtEnd(); search.MoveNext()) {
-        if (search.Integer(1) == window_.DomainListID()) {
+        if (DomainListRow(search).id.toLongLong() == window_.DomainListID()) {
             row = search.Position();
             break;
         }

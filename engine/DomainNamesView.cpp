@@ -5,6 +5,7 @@
 #include "core/RecordPages.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/SortSettings.h"
 #include "engine/TopLevelDomains.h"
@@ -77,8 +78,7 @@ void DomainNameEngine::LoadDomainNames() {
     }
     const auto names = std::make_shared<RecordPages>(
         *app.oDB,
-        QStringLiteral("SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, "
-                       "nBIZStatus, nUSStatus, nMOBIStatus, ID, lSelected") +
+        QStringLiteral("SELECT ") + DomainNameRow::Fields() +
             namesSource(app, sort.Column(QStringLiteral("1")), *count) + rows + orderBy,
         values, *count);
     window_.SetCountDomainNames(names->RecordCount());

@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/SortSettings.h"
 #include "engine/TopLevelDomains.h"
@@ -88,9 +89,9 @@ void DomainNameEngine::LoadRegisterDomains() {
     const QString orderBy = registrationSort.OrderBy(QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();
     window_.SetRegShowSelectedOnly(false);
-    const auto names =
-        app.SPTSelect(QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains") +
-                      (selectedOnly ? QStringLiteral(" WHERE lSelected = 1") : QString()) + orderBy);
+    const auto names = app.SPTSelect(
+        QStringLiteral("SELECT ") + RegisterDomainRow::Fields() + QStringLiteral(" FROM tRegisterDomains") +
+        (selectedOnly ? QStringLiteral(" WHERE lSelected = 1") : QString()) + orderBy);
     if (!names) {
         platform::Alert(
             QStringLiteral("ERROR 401: Could not retrieve the records from the tRegisterDomains table."));
@@ -99,7 +100,7 @@ void DomainNameEngine::LoadRegisterDomains() {
     QString clipboard;
     platform::YieldUntilStopped yield;
     for (names->MoveFirst(); !names->AtEnd(); names->MoveNext()) {
-        clipboard += names->Text(2) + u'\r';
+        clipboard += RegisterDomainRow(*names).name + u'\r';
         yield();
     }
     platform::DesktopServices().SetClipboardText(clipboard);
