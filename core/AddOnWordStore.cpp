@@ -15,6 +15,7 @@ QString fieldColumn(AddOnWordStore::Field field) {
     return columns[static_cast<int>(field)];
 }
 
+enum CategoryField { categoryId = 1, categoryName };
 enum WordListField { wordId = 1, wordText, wordBeginning, wordEnding };
 
 const SortSettings wordListSort{QStringLiteral("AddOn.Order"),
@@ -34,6 +35,9 @@ QString askedName(const QString& name) {
 }
 
 } // namespace
+
+AddOnCategoryRow::AddOnCategoryRow(const RecordSet& record)
+    : id(static_cast<int>(record.Integer(categoryId))), name(record.Text(categoryName)) {}
 
 AddOnWordListRow::AddOnWordListRow(const RecordSet& record)
     : id(record.Text(wordId)), word(record.Text(wordText)),

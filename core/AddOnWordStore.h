@@ -7,6 +7,14 @@
 class App;
 class RecordSet;
 
+// A category, read from the current row of Categories' records.
+struct AddOnCategoryRow {
+    explicit AddOnCategoryRow(const RecordSet& record);
+
+    int id;
+    QString name;
+};
+
 // A word of the word list, read from the current row of WordList's records.
 struct AddOnWordListRow {
     explicit AddOnWordListRow(const RecordSet& record);
@@ -28,7 +36,7 @@ public:
 
     explicit AddOnWordStore(App& app);
 
-    // Every category, in name order: CategoryID, cName.
+    // Every category (AddOnCategoryRow), in name order.
     std::shared_ptr<RecordSet> Categories() const;
     // The lowest ID of a category of that name; 0 when there is none, nothing when the database
     // could not be asked.
