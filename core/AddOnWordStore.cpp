@@ -2,9 +2,27 @@
 
 #include "core/App.h"
 #include "core/RecordSet.h"
+#include "core/SortSettings.h"
 #include "core/TextMatch.h"
+#include "core/Ticks.h"
 
 namespace {
+
+// The stored columns of the word list's fields, in the list's order: ID, then these.
+QString fieldColumn(AddOnWordStore::Field field) {
+    static const QString columns[] = {QStringLiteral("cWord"), QStringLiteral("lPrefix"),
+                                      QStringLiteral("lSuffix")};
+    return columns[static_cast<int>(field)];
+}
+
+enum CategoryField { categoryId = 1, categoryName };
+enum WordListField { wordId = 1, wordText, wordBeginning, wordEnding };
+
+const SortSettings wordListSort{QStringLiteral("AddOn.Order"),
+                                QStringLiteral("AddOn.Direction"),
+                                {fieldColumn(AddOnWordStore::Field::Word),
+                                 fieldColumn(AddOnWordStore::Field::Beginning),
+                                 fieldColumn(AddOnWordStore::Field::Ending)}};
 
 QString categoryNameMatches() {
     return TextMatch::Condition(QStringLiteral("TRIM(cName)"));
@@ -17,6 +35,14 @@ QString askedName(const QString& name) {
 }
 
 } // namespace
+
+AddOnCategoryRow::AddOnCategoryRow(const RecordSet& record)
+    : id(static_cast<int>(record.Integer(categoryId))), name(record.Text(categoryName)) {}
+
+AddOnWordListRow::AddOnWordListRow(const RecordSet& record)
+    : id(record.Text(wordId)), word(record.Text(wordText)),
+      beginning(static_cast<int>(record.Integer(wordBeginning))),
+      ending(static_cast<int>(record.Integer(wordEnding))) {}
 
 AddOnWordStore::AddOnWordStore(App& app) : app_(app) {}
 
@@ -64,11 +90,28 @@ std::shared_ptr<RecordSet> AddOnWordStore::Words(int categoryId) const {
         QStringLiteral("SELECT cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ?"), {categoryId});
 }
 
-std::shared_ptr<RecordSet> AddOnWordStore::WordList(int categoryId, const QString& orderBy) const {
-    return app_.SPTSelect(
-        QStringLiteral("SELECT ID, cWord, lPrefix, lSuffix FROM tAddOnWords WHERE CategoryID = ? ORDER BY %1")
-            .arg(orderBy),
-        {categoryId});
+std::shared_ptr<RecordSet> AddOnWordStore::WordList(int categoryId) const {
+    const QString fields = QStringLiteral("ID, ") + wordListSort.columns.join(QStringLiteral(", "));
+    return app_.SPTSelect(QStringLiteral("SELECT ") + fields +
+                              QStringLiteral(" FROM tAddOnWords WHERE CategoryID = ?") +
+                              wordListSort.OrderBy(app_, fieldColumn(Field::Word)),
+                          {categoryId});
+}
+
+bool AddOnWordStore::SortWordList(Field field) const {
+    return wordListSort.Store(app_, fieldColumn(field), fieldColumn(Field::Word));
+}
+
+bool AddOnWordStore::TickWord(qint64 wordId, Field tick, bool ticked) const {
+    if (tick == Field::Word)
+        return false;
+    return Ticks::SetOne(app_, QStringLiteral("tAddOnWords"), fieldColumn(tick), wordId, ticked);
+}
+
+bool AddOnWordStore::TickAllWords(int categoryId, bool ticked) const {
+    return Ticks::SetAll(app_, QStringLiteral("tAddOnWords"),
+                         {fieldColumn(Field::Beginning), fieldColumn(Field::Ending)}, ticked,
+                         QStringLiteral("CategoryID"), categoryId);
 }
 
 std::optional<bool> AddOnWordStore::HasWord(int categoryId, const QString& word) const {

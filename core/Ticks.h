@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class App;
+
 // Ticking rows of a table: the tick columns of every row (or of every row of one scope, such as
 // one domain list), or one tick column of one row by its ID. Table and column names are the
 // program's own, never outside text; the values are bound.
@@ -11,10 +13,10 @@ namespace Ticks {
 
 // Sets every named column to 1 or 0 in the rows whose scope column holds the scope value, or in
 // every row when no scope column is named. False when the database refused it.
-bool SetAll(const QString& table, const QStringList& columns, bool ticked, const QString& scopeColumn = {},
-            const QVariant& scope = {});
+bool SetAll(App& app, const QString& table, const QStringList& columns, bool ticked,
+            const QString& scopeColumn = {}, const QVariant& scope = {});
 
 // Sets one column of the row with that ID to 1 or 0.
-bool SetOne(const QString& table, const QString& column, qint64 id, bool ticked);
+bool SetOne(App& app, const QString& table, const QString& column, qint64 id, bool ticked);
 
 } // namespace Ticks

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "platform/Dialogs.h"
 
-WriteSlices::WriteSlices(WriteSliceLimits limits) : database_(App::instance().oDB.get()) {
+WriteSlices::WriteSlices(App& app, WriteSliceLimits limits) : database_(app.oDB.get()) {
     if (database_)
         database_->BeginSlices(limits);
 }
@@ -15,11 +15,13 @@ WriteSlices::~WriteSlices() {
         platform::Alert(committed.message);
 }
 
-std::uint64_t WriteSlices::LostWrites() {
-    return App::exists() && App::instance().oDB ? App::instance().oDB->LostWrites() : 0;
+std::uint64_t WriteSlices::LostWrites(App& app) {
+    return app.oDB ? app.oDB->LostWrites() : 0;
 }
 
-// The alert opens through the same seam, and finds the slice committed or given up.
+// It runs as the hook before every modal dialog, with or without an application, so it asks for
+// the application itself. The alert opens through the same seam, and finds the slice committed
+// or given up.
 void CommitOpenWriteSlice() {
     if (!App::exists() || !App::instance().oDB)
         return;

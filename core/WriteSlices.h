@@ -4,19 +4,21 @@
 
 #include <cstdint>
 
-// While it lives, the writes that run through App::instance() are grouped into write slices
-// (Database::BeginSlices): one commit per slice instead of one per write. A commit that fails
-// at its end is shown like any other database error.
+class App;
+
+// While it lives, the writes that run through the application's database are grouped into write
+// slices (Database::BeginSlices): one commit per slice instead of one per write. A commit that
+// fails at its end is shown like any other database error.
 class WriteSlices {
 public:
-    explicit WriteSlices(WriteSliceLimits limits = {});
+    explicit WriteSlices(App& app, WriteSliceLimits limits = {});
     ~WriteSlices();
     WriteSlices(const WriteSlices&) = delete;
     WriteSlices& operator=(const WriteSlices&) = delete;
 
-    // Writes reported as written that the program's database has lost since it was opened
+    // Writes reported as written that the application's database has lost since it was opened
     // (Database::LostWrites); a caller that keeps track of what it wrote compares two readings.
-    static std::uint64_t LostWrites();
+    static std::uint64_t LostWrites(App& app);
 
 private:
     Database* database_;

@@ -2,9 +2,10 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/SortSettings.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
-#include "engine/SortSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
@@ -30,9 +31,10 @@ void DomainNameEngine::AddDomainList(const QString& name) {
 void DomainNameEngine::LoadDomainsLists() {
     // It yields while it walks its records: the window starts nothing inside it.
     const platform::LongOperation operation(QStringLiteral("showing the domain lists"));
-    const QString orderBy = listsSort.OrderBy(QStringLiteral("cListName"));
-    const auto lists = App::instance().SPTSelect(
-        QStringLiteral("SELECT ID, cListName, cListKeyword, tCreate FROM tDomainLists") + orderBy);
+    App& app = App::instance();
+    const QString orderBy = listsSort.OrderBy(app, QStringLiteral("cListName"));
+    const auto lists = app.SPTSelect(QStringLiteral("SELECT ") + DomainListRow::Fields() +
+                                     QStringLiteral(" FROM tDomainLists") + orderBy);
     if (!lists) {
         platform::Alert(
             QStringLiteral("ERROR 401: Could not retrieve the records from the Domain Lists table."));
@@ -52,7 +54,7 @@ void DomainNameEngine::LoadDomainsLists() {
     int row = 1;
     platform::YieldUntilStopped yield;
     for (search.MoveFirst(); !search.AtEnd(); search.MoveNext()) {
-        if (search.Integer(1) == window_.DomainListID()) {
+        if (DomainListRow(search).id.toLongLong() == window_.DomainListID()) {
             row = search.Position();
             break;
         }
@@ -90,6 +92,6 @@ void DomainNameEngine::DomainListsSortOrder(int column) {
     static const QString columns[] = {QStringLiteral("cListName"), QStringLiteral("cListKeyword"),
                                       QStringLiteral("tCreate")};
     const QString chosen = column >= 1 && column <= 3 ? columns[column - 1] : columns[0];
-    if (listsSort.Store(chosen, QStringLiteral("cListName")))
+    if (listsSort.Store(App::instance(), chosen, QStringLiteral("cListName")))
         LoadDomainsLists();
 }

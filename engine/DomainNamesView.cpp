@@ -3,10 +3,11 @@
 
 #include "core/App.h"
 #include "core/RecordPages.h"
+#include "core/SortSettings.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
-#include "engine/SortSettings.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
 
@@ -42,7 +43,7 @@ QString namesSource(App& app, const QString& sortColumn, int count) {
 void DomainNameEngine::LoadDomainNames() {
     App& app = App::instance();
     const SortSettings sort = namesSort();
-    const QString orderBy = sort.OrderBy(QStringLiteral("1"), QStringLiteral("ID"));
+    const QString orderBy = sort.OrderBy(app, QStringLiteral("1"), QStringLiteral("ID"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     const int scrollValue = grid.VScrollValue();
 
@@ -77,9 +78,8 @@ void DomainNameEngine::LoadDomainNames() {
     }
     const auto names = std::make_shared<RecordPages>(
         *app.oDB,
-        QStringLiteral("SELECT cDomainName, nCOMStatus, nORGStatus, nNETStatus, nINFOStatus, nMEStatus, "
-                       "nBIZStatus, nUSStatus, nMOBIStatus, ID, lSelected") +
-            namesSource(app, sort.Column(QStringLiteral("1")), *count) + rows + orderBy,
+        QStringLiteral("SELECT ") + DomainNameRow::Fields() +
+            namesSource(app, sort.Column(app, QStringLiteral("1")), *count) + rows + orderBy,
         values, *count);
     window_.SetCountDomainNames(names->RecordCount());
     grid.SetDataPages(names);
@@ -95,13 +95,13 @@ void DomainNameEngine::keepNamesCount(const std::function<void()>& writes) {
 }
 
 void DomainNameEngine::DomainNamesSelectAll() {
-    Ticks::SetAll(QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, true,
+    Ticks::SetAll(App::instance(), QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, true,
                   QStringLiteral("DomainListID"), window_.DomainListID());
     LoadDomainNames();
 }
 
 void DomainNameEngine::DomainNamesUnselectAll() {
-    Ticks::SetAll(QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, false,
+    Ticks::SetAll(App::instance(), QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, false,
                   QStringLiteral("DomainListID"), window_.DomainListID());
     LoadDomainNames();
 }
@@ -110,7 +110,7 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
     REALSQLDataGrid& grid = window_.grdDomainNames();
     if (row < 1 || row > grid.Rows())
         return;
-    Ticks::SetOne(QStringLiteral("tDomainNames"), QStringLiteral("lSelected"),
+    Ticks::SetOne(App::instance(), QStringLiteral("tDomainNames"), QStringLiteral("lSelected"),
                   grid.Row(row).ItemData().toLongLong(), ticked);
 }
 
@@ -118,7 +118,8 @@ void DomainNameEngine::DomainNamesSortOrder(int column) {
     const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
                                                       : QStringLiteral("cDomainName");
     bool stored = false;
-    keepNamesCount([&] { stored = namesSort().Store(chosen, QStringLiteral("cDomainName")); });
+    keepNamesCount(
+        [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });
     if (stored)
         LoadDomainNames();
 }

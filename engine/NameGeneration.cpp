@@ -156,7 +156,7 @@ void DomainNameEngine::reportFailedInsert(const QString& message) {
 
 void DomainNameEngine::noticeLostNames() {
     Generation& generation = *generation_;
-    const std::uint64_t lostWrites = WriteSlices::LostWrites();
+    const std::uint64_t lostWrites = WriteSlices::LostWrites(App::instance());
     if (lostWrites == generation.lostWrites)
         return;
     generation.lostWrites = lostWrites;
@@ -178,8 +178,8 @@ void DomainNameEngine::beginGeneration() {
     generation_.emplace();
     generation_->listId = window_.DomainListID();
     readHeldNames();
-    generation_->slices.emplace(writeSliceLimits_);
-    generation_->lostWrites = WriteSlices::LostWrites();
+    generation_->slices.emplace(App::instance(), writeSliceLimits_);
+    generation_->lostWrites = WriteSlices::LostWrites(App::instance());
 }
 
 QString DomainNameEngine::endGeneration() {

@@ -2,10 +2,11 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/SortSettings.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
-#include "engine/SortSettings.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -85,12 +86,12 @@ void DomainNameEngine::LoadRegisterDomains() {
     // It yields while it walks its records: the window starts nothing inside it.
     const platform::LongOperation operation(QStringLiteral("showing the registration list"));
     App& app = App::instance();
-    const QString orderBy = registrationSort.OrderBy(QStringLiteral("cDomainName"));
+    const QString orderBy = registrationSort.OrderBy(app, QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();
     window_.SetRegShowSelectedOnly(false);
-    const auto names =
-        app.SPTSelect(QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains") +
-                      (selectedOnly ? QStringLiteral(" WHERE lSelected = 1") : QString()) + orderBy);
+    const auto names = app.SPTSelect(
+        QStringLiteral("SELECT ") + RegisterDomainRow::Fields() + QStringLiteral(" FROM tRegisterDomains") +
+        (selectedOnly ? QStringLiteral(" WHERE lSelected = 1") : QString()) + orderBy);
     if (!names) {
         platform::Alert(
             QStringLiteral("ERROR 401: Could not retrieve the records from the tRegisterDomains table."));
@@ -99,7 +100,7 @@ void DomainNameEngine::LoadRegisterDomains() {
     QString clipboard;
     platform::YieldUntilStopped yield;
     for (names->MoveFirst(); !names->AtEnd(); names->MoveNext()) {
-        clipboard += names->Text(2) + u'\r';
+        clipboard += RegisterDomainRow(*names).name + u'\r';
         yield();
     }
     platform::DesktopServices().SetClipboardText(clipboard);
@@ -108,12 +109,12 @@ void DomainNameEngine::LoadRegisterDomains() {
 }
 
 void DomainNameEngine::RegSelectAll() {
-    Ticks::SetAll(QStringLiteral("tRegisterDomains"), {QStringLiteral("lSelected")}, true);
+    Ticks::SetAll(App::instance(), QStringLiteral("tRegisterDomains"), {QStringLiteral("lSelected")}, true);
     LoadRegisterDomains();
 }
 
 void DomainNameEngine::RegUnSelectAll() {
-    Ticks::SetAll(QStringLiteral("tRegisterDomains"), {QStringLiteral("lSelected")}, false);
+    Ticks::SetAll(App::instance(), QStringLiteral("tRegisterDomains"), {QStringLiteral("lSelected")}, false);
     LoadRegisterDomains();
 }
 
@@ -121,7 +122,7 @@ void DomainNameEngine::RegSwitchSelect(int row, bool selected) {
     REALSQLDataGrid& grid = window_.grdRegisterDomains();
     if (row < 1 || row > grid.Rows())
         return;
-    Ticks::SetOne(QStringLiteral("tRegisterDomains"), QStringLiteral("lSelected"),
+    Ticks::SetOne(App::instance(), QStringLiteral("tRegisterDomains"), QStringLiteral("lSelected"),
                   grid.Row(row).ItemData().toLongLong(), selected);
 }
 
@@ -132,7 +133,7 @@ void DomainNameEngine::RegShowSelected() {
 
 void DomainNameEngine::RegSortOrder(int column) {
     const QString chosen = column == 2 ? QStringLiteral("tAdded") : QStringLiteral("cDomainName");
-    if (registrationSort.Store(chosen, QStringLiteral("cDomainName")))
+    if (registrationSort.Store(App::instance(), chosen, QStringLiteral("cDomainName")))
         LoadRegisterDomains();
 }
 

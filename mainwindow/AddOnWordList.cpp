@@ -4,7 +4,6 @@
 #include "core/AddOnWordStore.h"
 #include "core/App.h"
 #include "core/RecordSet.h"
-#include "core/Ticks.h"
 #include "mainwindow/frmAddWord.h"
 #include "platform/Dialogs.h"
 #include "ui_frmMain.h"
@@ -13,22 +12,10 @@
 
 namespace {
 
-const QString orderKey = QStringLiteral("AddOn.Order");
-const QString directionKey = QStringLiteral("AddOn.Direction");
-const QString defaultOrder = QStringLiteral("cWord");
-
-// The stored sort column takes part in the statement text, so only the columns that the header
-// clicks store are taken; anything else sorts by the word.
-QString sortColumn(const QString& stored) {
-    for (const char* column : {"cWord", "lPrefix", "lSuffix"})
-        if (stored.compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
-            return QLatin1String(column);
-    return defaultOrder;
-}
-
-QString sortDirection(const QString& stored) {
-    return stored.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ? QStringLiteral(" DESC")
-                                                                           : QString();
+// The word's field shown in a column of the list (1 to 3); the word for any other.
+AddOnWordStore::Field fieldOfColumn(int column) {
+    using Field = AddOnWordStore::Field;
+    return column == 2 ? Field::Beginning : column == 3 ? Field::Ending : Field::Word;
 }
 
 } // namespace
@@ -45,15 +32,15 @@ void frmMain::grdMaintAddOns_ControlCreated() {
     grid.Column(3).SetWidth(80);
 }
 
-// The record's fields: ID, cWord, lPrefix, lSuffix. The check-box cells get their own cells by
-// their text before their values are set.
+// The check-box cells get their own cells by their text before their values are set.
 void frmMain::grdMaintAddOns_RequestRowData(plugin::DataGridRow& row, RecordSet& records) {
-    row.SetItemData(records.Text(1));
-    row.CellText(1, records.Text(2));
+    const AddOnWordListRow word(records);
+    row.SetItemData(word.id);
+    row.CellText(1, word.word);
     row.CellText(2, QStringLiteral(" "));
     row.CellText(3, QStringLiteral(" "));
-    row.Cell(2).SetValue(static_cast<int>(records.Integer(3)));
-    row.Cell(3).SetValue(static_cast<int>(records.Integer(4)));
+    row.Cell(2).SetValue(word.beginning);
+    row.Cell(3).SetValue(word.ending);
 }
 
 // The row is pinned so that it keeps showing the tick: the bound record set still holds the
@@ -64,10 +51,7 @@ void frmMain::grdMaintAddOns_CellAction(const plugin::DataGridCell& cell, int co
 }
 
 void frmMain::LoadAddOnWords(int categoryID) {
-    App& app = App::instance();
-    const QString order = sortColumn(app.GetSetting(orderKey, defaultOrder));
-    const QString direction = sortDirection(app.GetSetting(directionKey, QString()));
-    const auto words = AddOnWordStore(app).WordList(categoryID, order + direction);
+    const auto words = AddOnWordStore(App::instance()).WordList(categoryID);
     if (!words) {
         platform::Alert(QStringLiteral("ERROR 401: Could not retrieve the records from the AddOnTable."));
         return;
@@ -88,25 +72,16 @@ void frmMain::LoadAddOnWords(const QString& name) {
 }
 
 void frmMain::AddOnSortOrder(int column) {
-    const QString columns[] = {QStringLiteral("cWord"), QStringLiteral("lPrefix"), QStringLiteral("lSuffix")};
-    const QString chosen = column >= 1 && column <= 3 ? columns[column - 1] : defaultOrder;
-    App& app = App::instance();
-    const QString stored = app.GetSetting(orderKey, defaultOrder);
-    const QString direction = app.GetSetting(directionKey, QString());
-    if (stored.compare(chosen, Qt::CaseInsensitive) == 0)
-        app.SaveSetting(directionKey, direction.isEmpty() ? QStringLiteral("DESC") : QString());
-    if (app.SaveSetting(orderKey, chosen))
+    if (AddOnWordStore(App::instance()).SortWordList(fieldOfColumn(column)))
         LoadAddOnWords(ui->cboCategory->currentText());
 }
 
 void frmMain::AddOnSwitchSelect(int row, int column, bool checked) {
     if (row < 1)
         return;
-    const char* field = column == 2 ? "lPrefix" : column == 3 ? "lSuffix" : nullptr;
-    if (!field)
-        return; // only the two check-box columns store a tick
-    Ticks::SetOne(QStringLiteral("tAddOnWords"), QLatin1String(field),
-                  maintAddOns_.Row(row).ItemData().toLongLong(), checked);
+    // Only the two check-box columns store a tick; the store takes none for the word.
+    AddOnWordStore(App::instance())
+        .TickWord(maintAddOns_.Row(row).ItemData().toLongLong(), fieldOfColumn(column), checked);
 }
 
 void frmMain::AddOnSelectAll() {
@@ -118,8 +93,7 @@ void frmMain::AddOnUnSelectAll() {
 }
 
 void frmMain::tickAllAddOnWords(bool ticked) {
-    Ticks::SetAll(QStringLiteral("tAddOnWords"), {QStringLiteral("lPrefix"), QStringLiteral("lSuffix")},
-                  ticked, QStringLiteral("CategoryID"), nAddOnCategoryID);
+    AddOnWordStore(App::instance()).TickAllWords(nAddOnCategoryID, ticked);
     LoadAddOnWords(nAddOnCategoryID);
 }
 

@@ -17,11 +17,11 @@ std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QStr
     const auto categories = AddOnWordStore(App::instance()).Categories();
     if (!categories || categories->RecordCount() == 0)
         return std::nullopt;
-    CategoryChoice choice{static_cast<int>(categories->Integer(1)), name};
+    CategoryChoice choice{AddOnCategoryRow(*categories).id, name};
     int chosen = -1;
     platform::YieldUntilStopped yield;
     for (categories->MoveFirst(); !categories->AtEnd(); categories->MoveNext()) {
-        const QString category = categories->Text(2);
+        const QString category = AddOnCategoryRow(*categories).name;
         if (chosen < 0 && !name.isEmpty() && category.compare(name, Qt::CaseInsensitive) == 0)
             chosen = chooser.count();
         chooser.addItem(category);

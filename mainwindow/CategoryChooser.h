@@ -5,7 +5,7 @@
 
 class QComboBox;
 
-// Filling the window's two add-on category choosers from tCategories.
+// Filling the window's two add-on category choosers from the add-on word store's categories.
 
 struct CategoryChoice {
     int firstCategoryID; // the CategoryID of the first category in name order

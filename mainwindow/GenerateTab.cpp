@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/RecordSet.h"
+#include "engine/GridRows.h"
 #include "engine/TopLevelDomains.h"
 #include "mainwindow/CategoryChooser.h"
 #include "mainwindow/ResourcePictures.h"
@@ -69,12 +70,9 @@ void frmMain::grdDomainNames_ControlCreated() {
 }
 
 void frmMain::grdDomainNames_RequestRowData(plugin::DataGridRow& row, RecordSet& records) {
-    row.SetItemData(records.Text(10));
-    row.CellText(1, records.Text(1));
-    row.Cell(1).SetValue(static_cast<int>(records.Integer(11)));
-    for (int k = 2; k <= 9; ++k)
-        row.WritableCell(k).SetImage(
-            GetGridImages(static_cast<int>(records.Integer(k)), IsDomainTicked(k - 2)));
+    FillDomainNameRow(row, records, [this](plugin::DataGridRow& cells, int column, int domain, int status) {
+        cells.WritableCell(column).SetImage(GetGridImages(status, IsDomainTicked(domain)));
+    });
 }
 
 const plugin::DataGridPicture& frmMain::GetGridImages(int status, bool domainTicked) const {

@@ -2,6 +2,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "core/RecordSet.h"
+#include "engine/GridRows.h"
 #include "ui_frmMain.h"
 
 #include <QPushButton>
@@ -38,10 +39,7 @@ void frmMain::grdDomainLists_ControlCreated() {
 }
 
 void frmMain::grdDomainLists_RequestRowData(plugin::DataGridRow& row, RecordSet& records) {
-    row.SetItemData(records.Text(1));
-    row.CellText(1, records.Text(2));
-    row.CellText(2, records.Text(3));
-    row.CellText(3, records.Text(4));
+    FillDomainListRow(row, records);
 }
 
 // The selected row's list becomes the current one.

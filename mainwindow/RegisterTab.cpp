@@ -2,6 +2,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "core/RecordSet.h"
+#include "engine/GridRows.h"
 #include "ui_frmMain.h"
 
 #include <QPushButton>
@@ -36,9 +37,5 @@ void frmMain::grdRegisterDomains_ControlCreated() {
 }
 
 void frmMain::grdRegisterDomains_RequestRowData(plugin::DataGridRow& row, RecordSet& records) {
-    row.SetItemData(records.Text(1));
-    row.CellText(1, records.Text(2));
-    // After the text: the value then goes to the row's own cell, not the column's shared one.
-    row.Cell(1).SetValue(static_cast<int>(records.Integer(4)));
-    row.CellText(2, records.Text(3));
+    FillRegisterDomainRow(row, records);
 }

@@ -50,7 +50,7 @@ TEST_F(WriteSlicesTest, WritesAreCommittedOncePerSliceAndAtTheEnd) {
         ASSERT_TRUE(app->SPTExecute("DELETE FROM tRegisterDomains"));
         QList<qsizetype> committed;
         {
-            const WriteSlices slices(c.limits);
+            const WriteSlices slices(*app, c.limits);
             for (const char* name : {"a.com", "b.com", "c.com", "d.com"}) {
                 ASSERT_TRUE(Write(name));
                 committed << Committed().size();
@@ -113,7 +113,7 @@ TEST_F(WriteSlicesTest, AFailureInsideASliceKeepsTheWritesBeforeIt) {
             return 0;
         });
         {
-            const WriteSlices slices({2, 1h});
+            const WriteSlices slices(*app, {2, 1h});
             for (const char* name : {"a.com", "b.com", "c.com"})
                 ASSERT_TRUE(Write(name));
             EXPECT_FALSE(c.failing(*app));
@@ -163,7 +163,7 @@ TEST_F(WriteSlicesTest, ASliceWrittenAgainStoresTheSameValues) {
     ASSERT_EQ(once.size(), values.size());
     ASSERT_TRUE(app->SPTExecute("DELETE FROM tValueKinds"));
     {
-        const WriteSlices slices({1000, 1h});
+        const WriteSlices slices(*app, {1000, 1h});
         writeAll();
         EXPECT_FALSE(app->SPTExecute("INSERT INTO tValueKinds (v) VALUES ('undo')"));
     }
@@ -197,7 +197,7 @@ TEST_F(WriteSlicesTest, ASliceTheDatabaseCannotKeepIsCountedAsLost) {
         dialogs.Clear();
         const std::uint64_t lostBefore = app->oDB->LostWrites();
         {
-            const WriteSlices slices(c.limits);
+            const WriteSlices slices(*app, c.limits);
             ASSERT_TRUE(Write("a.com"));
             ASSERT_TRUE(breakForeignKey());
             ASSERT_TRUE(Write("b.com"));
@@ -243,7 +243,7 @@ TEST_F(WriteSlicesTest, EveryModalDialogFirstCommitsTheOpenSlice) {
         ASSERT_TRUE(app->SPTExecute("DELETE FROM tRegisterDomains"));
         committedWhenOpened.clear();
         {
-            const WriteSlices slices({1000, 1h});
+            const WriteSlices slices(*app, {1000, 1h});
             ASSERT_TRUE(Write("a.com"));
             c.open();
             EXPECT_EQ(committedWhenOpened, QStringList{"a.com"});
@@ -257,7 +257,7 @@ TEST_F(WriteSlicesTest, EveryModalDialogFirstCommitsTheOpenSlice) {
 }
 
 TEST_F(WriteSlicesTest, AnExplicitTransactionFirstCommitsTheOpenSlice) {
-    const WriteSlices slices({1000, 1h});
+    const WriteSlices slices(*app, {1000, 1h});
     ASSERT_TRUE(Write("slice.com"));
     ASSERT_TRUE(app->oDB->BeginTransaction().ok());
     ASSERT_TRUE(Write("undone.com"));

@@ -89,7 +89,7 @@ TEST_F(GenerationFailureTest, NamesTheDatabaseLostAreNotHeld) {
     ASSERT_TRUE(app->SPTExecute("CREATE TEMP TABLE parent (id INTEGER PRIMARY KEY); "
                                 "CREATE TEMP TABLE child (p REFERENCES parent (id) DEFERRABLE INITIALLY "
                                 "DEFERRED);"));
-    const WriteSlices around({100000, std::chrono::hours(1)});
+    const WriteSlices around(*app, {100000, std::chrono::hours(1)});
     window.onProgress = [&] {
         if (window.progress == 1) {
             EXPECT_TRUE(app->SPTExecute("INSERT INTO temp.child VALUES (5)"));

@@ -1,14 +1,13 @@
 #include "tests/support/FakeEngineWindow.h"
 
 #include "core/RecordSet.h"
+#include "engine/GridRows.h"
 
 FakeEngineWindow::FakeEngineWindow() {
     lists.SetInteger("Cols", 3);
     lists.SetBoolean("SelectEntireRow", true);
     lists.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
-        row.SetItemData(record.Text(1));
-        for (int cell = 1; cell <= 3; ++cell)
-            row.CellText(cell, record.Text(cell + 1));
+        FillDomainListRow(row, record);
     };
     lists.events.SelectionChanged = [this] {
         ++selectionChanges;
@@ -19,20 +18,16 @@ FakeEngineWindow::FakeEngineWindow() {
     };
 
     names.SetInteger("Cols", 9);
+    // The status cells show the status code as text: the fake draws no pictures.
     names.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
-        row.SetItemData(record.Text(10));
-        row.CellText(1, record.Text(1));
-        row.WritableCell(1).SetValue(static_cast<int>(record.Integer(11)));
-        for (int cell = 2; cell <= 9; ++cell)
-            row.CellText(cell, record.Text(cell));
+        FillDomainNameRow(row, record, [](plugin::DataGridRow& cells, int column, int, int status) {
+            cells.CellText(column, QString::number(status));
+        });
     };
 
     registered.SetInteger("Cols", 2);
     registered.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
-        row.SetItemData(record.Text(1));
-        row.CellText(1, record.Text(2));
-        row.WritableCell(1).SetValue(static_cast<int>(record.Integer(4)));
-        row.CellText(2, record.Text(3));
+        FillRegisterDomainRow(row, record);
     };
 
     for (REALSQLDataGrid* grid : {&lists, &names, &registered})

@@ -309,7 +309,7 @@ TEST_F(VersionCheckTest, AnAnswerDuringALongOperationWaitsUntilItHasEnded) {
     QPointer<VersionCheck> check;
     {
         const platform::LongOperation generation(QStringLiteral("generation"));
-        const WriteSlices slices({100000, std::chrono::hours(1)});
+        const WriteSlices slices(*app, {100000, std::chrono::hours(1)});
         int written = 0;
         const auto writeAndYield = [&] {
             EXPECT_TRUE(app->SPTExecute("INSERT INTO tRegisterDomains (cDomainName) VALUES (?)",

@@ -1,9 +1,9 @@
-#include "engine/SortSettings.h"
+#include "core/SortSettings.h"
 
 #include "core/App.h"
 
-QString SortSettings::Column(const QString& loadDefault) const {
-    const QString order = App::instance().GetSetting(orderKey, loadDefault);
+QString SortSettings::Column(App& app, const QString& loadDefault) const {
+    const QString order = app.GetSetting(orderKey, loadDefault);
     QString column = columns.value(0);
     for (const QString& allowed : columns)
         if (order.compare(allowed, Qt::CaseInsensitive) == 0)
@@ -11,9 +11,9 @@ QString SortSettings::Column(const QString& loadDefault) const {
     return column;
 }
 
-QString SortSettings::OrderBy(const QString& loadDefault, const QString& uniqueKey) const {
-    const QString column = Column(loadDefault);
-    const QString stored = App::instance().GetSetting(directionKey, QString());
+QString SortSettings::OrderBy(App& app, const QString& loadDefault, const QString& uniqueKey) const {
+    const QString column = Column(app, loadDefault);
+    const QString stored = app.GetSetting(directionKey, QString());
     const bool descending = stored.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
     QString orderBy = QStringLiteral(" ORDER BY ") + column + direction;
@@ -22,8 +22,7 @@ QString SortSettings::OrderBy(const QString& loadDefault, const QString& uniqueK
     return orderBy;
 }
 
-bool SortSettings::Store(const QString& column, const QString& orderDefault) const {
-    App& app = App::instance();
+bool SortSettings::Store(App& app, const QString& column, const QString& orderDefault) const {
     const QString stored = app.GetSetting(orderKey, orderDefault);
     const QString direction = app.GetSetting(directionKey, QString());
     if (stored.compare(column, Qt::CaseInsensitive) == 0)
