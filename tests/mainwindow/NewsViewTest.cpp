@@ -198,3 +198,23 @@ TEST_F(NewsViewTest, NewsPageThatCannotBeLoadedLeavesTheViewEmpty) {
     EXPECT_EQ(text.trimmed(), "");
     EXPECT_TRUE(desktop.openedUrls.empty());
 }
+
+// A server may hold a path in other letter case as another page: a page that moves itself there
+// goes nowhere, and its script goes on, which it shows by asking for "/stayed" well after the
+// move would have been requested.
+TEST_F(NewsViewTest, NewsPathInOtherLetterCaseIsAnotherAddress) {
+    HttpStub news([](const HttpStub::Request& request) {
+        if (request.Path() != "/Vantrel/")
+            return HttpStub::Reply::Text("<html><body>elsewhere</body></html>");
+        return HttpStub::Reply::Text(
+            "<html><body><script>location.href = '/VANTREL/';"
+            "setTimeout(function() { fetch('/stayed'); }, 2000);</script></body></html>");
+    });
+    NewsView* view = OpenNews(news);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RequestsFor(news, "/stayed") + RequestsFor(news, "/VANTREL/") > 0; }, 20000));
+    EXPECT_EQ(RequestsFor(news, "/VANTREL/"), 0);
+    EXPECT_EQ(RequestsFor(news, "/stayed"), 1);
+    EXPECT_EQ(view->url().toString(), news.Url("/Vantrel/"));
+    EXPECT_TRUE(desktop.openedUrls.empty());
+}
