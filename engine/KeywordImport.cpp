@@ -13,7 +13,6 @@
 #include <QTextStream>
 
 namespace {
-constexpr int maximumListsPerImport = 50;
 constexpr int maximumListsPerFileImport = 51;
 } // namespace
 
@@ -33,7 +32,7 @@ void DomainNameEngine::ImportLists2() {
         window_.SetDomainListID(-1);
         if (SaveDomainListName(line, true))
             ++created;
-        if (created >= maximumListsPerImport || !platform::YieldToEventLoop())
+        if (created >= frmImportLists2::maximumLists || !platform::YieldToEventLoop())
             break;
     }
     LoadDomainsLists();

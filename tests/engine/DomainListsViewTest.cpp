@@ -5,9 +5,9 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 class DomainListsViewTest : public EngineFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
     QStringList Shown() { return FakeEngineWindow::Rows(window.lists, 2); }
     void Paste(const QString& text, const char* button = "cmdOK") {
         platform::SetModalResponder([text, button](QDialog& dialog) {
-            dialog.findChild<QTextEdit*>("txtKeywords")->setPlainText(text);
+            dialog.findChild<QPlainTextEdit*>("txtKeywords")->setPlainText(text);
             dialog.findChild<QPushButton*>(button)->click();
         });
     }
