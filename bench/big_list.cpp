@@ -84,16 +84,18 @@ void insertList(App& app, int listId, int count, int tickEvery) {
         {count, listId, count, tickEvery});
 }
 
+// A copy of the list, its rows laid out in the table as the list's own are.
 void copyList(App& app, int fromId, int toId) {
     app.SPTExecute(QStringLiteral("INSERT INTO tDomainLists (ID, cListName, cListKeyword, tCreate) "
                                   "VALUES (?, ?, 'shoe', DATETIME())"),
                    {toId, QStringLiteral("copy %1").arg(toId)});
-    app.SPTExecute(QStringLiteral("INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, "
-                                  "nComStatus, nOrgStatus, nNetStatus, nInfoStatus, nMeStatus, nBizStatus, "
-                                  "nUsStatus, nMobiStatus) SELECT ?, cDomainName, lSelected, nComStatus, "
-                                  "nOrgStatus, nNetStatus, nInfoStatus, nMeStatus, nBizStatus, nUsStatus, "
-                                  "nMobiStatus FROM tDomainNames WHERE DomainListID = ?"),
-                   {toId, fromId});
+    app.SPTExecute(
+        QStringLiteral("INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, "
+                       "nComStatus, nOrgStatus, nNetStatus, nInfoStatus, nMeStatus, nBizStatus, "
+                       "nUsStatus, nMobiStatus) SELECT ?, cDomainName, lSelected, nComStatus, "
+                       "nOrgStatus, nNetStatus, nInfoStatus, nMeStatus, nBizStatus, nUsStatus, "
+                       "nMobiStatus FROM tDomainNames NOT INDEXED WHERE DomainListID = ? ORDER BY ID"),
+        {toId, fromId});
 }
 
 // The statement through SQLite alone, in one transaction, on a connection configured like the
