@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QStringEncoder>
 #include <sqlite3.h>
@@ -127,9 +128,7 @@ SqlStatus Database::configure(int timeoutSeconds) {
     // Reading the schema is what tells a database from any other file.
     SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
     if (status.ok())
-        status = raw("PRAGMA journal_mode=WAL;");
-    if (status.ok())
-        status = raw("PRAGMA synchronous=NORMAL;");
+        status = raw(connectionPragmas);
 
     return status;
 }
@@ -394,10 +393,53 @@ Database::QueryResult Database::selectRows(sqlite3_stmt* statement, const QVaria
     SqlStatus status;
     if (code != SQLITE_DONE)
         status = lastError();
+    querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     release(statement);
     if (!status.ok())
         return {status, std::nullopt};
     return {status, std::move(records)};
+}
+
+SqlStatus Database::SelectIntegers(const QString& sql, const QVariantList& values,
+                                   std::vector<std::int64_t>& fields, bool& exact) {
+    fields.clear();
+    exact = true;
+    if (!db_)
+        return lastError();
+    sqlite3_stmt* statement = nullptr;
+    bool cached = false;
+    bool standsAlone = false;
+    SqlStatus status = prepare(sql, &statement, cached, standsAlone);
+    if (status.ok() && (!statement || !sqlite3_stmt_readonly(statement)))
+        status = {SQLITE_MISUSE, QStringLiteral("Not a query.")};
+    if (status.ok()) {
+        int nextValue = 0;
+        bind(statement, values, nextValue);
+        constexpr std::int64_t empty = std::numeric_limits<std::int64_t>::min();
+        const int columnCount = sqlite3_column_count(statement);
+        int code;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (int c = 0; c < columnCount; ++c) {
+                const int type = sqlite3_column_type(statement, c);
+                const std::int64_t value =
+                    type == SQLITE_INTEGER ? sqlite3_column_int64(statement, c) : empty;
+                exact = exact && (type == SQLITE_NULL || (type == SQLITE_INTEGER && value != empty));
+                fields.push_back(value);
+            }
+        }
+        if (code != SQLITE_DONE)
+            status = lastError();
+        querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+        release(statement);
+    }
+    if (statement && !cached)
+        sqlite3_finalize(statement);
+    // As for any failed query: the open slice is committed before the failure is reported.
+    if (!status.ok()) {
+        fields.clear();
+        CommitSlice();
+    }
+    return status;
 }
 
 std::int64_t Database::TotalChanges() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/CachedCount.h"
 #include "core/Database.h"
 #include "core/WriteSlices.h"
 #include "engine/GenerationCounts.h"
@@ -9,7 +8,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -122,10 +120,9 @@ private:
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
-    // Runs writes that move no name to another list and change no tick (settings, status codes,
-    // the registration list), so that the names view's count, when it holds before them, still
-    // holds after them and the next load does not count again.
-    void keepNamesCount(const std::function<void()>& writes);
+    // The table as a statement over every name of the current list reaches it best (NamesTableFor),
+    // from the size of the list the names view read last.
+    QString currentNamesTable();
     // The double-clicked cell's domain: checked (status 0 or 1), put on the registration list
     // (2) or taken off it (4).
     void checkCell(const QString& statusColumn, qint64 status, qint64 id, const QString& item);
@@ -150,5 +147,7 @@ private:
     bool batchCheckRunning_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
-    CachedCount namesCount_; // the names view's row count
+    // The list the names view read last, and its number of names.
+    int namesViewList_ = 0;
+    std::int64_t namesViewListRows_ = 0;
 };

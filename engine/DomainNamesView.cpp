@@ -7,6 +7,7 @@
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/GridRows.h"
+#include "engine/NameOrder.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
@@ -20,30 +21,11 @@ SortSettings namesSort() {
     return {QStringLiteral("DomainNames.Order"), QStringLiteral("DomainNames.Direction"), columns};
 }
 
-// Where the page queries read the names. The name index serves the order by name. For an order
-// by a status SQLite would find the list's rows through that index too, one table look-up per
-// row in name order, which costs several times a straight read of the table: so the table is
-// read straight through when the list makes up more than a small part of it.
-QString namesSource(App& app, const QString& sortColumn, int count) {
-    const QString indexed = QStringLiteral(" FROM tDomainNames");
-    if (sortColumn == QLatin1String("1") || sortColumn == QLatin1String("cDomainName"))
-        return indexed;
-    const Database::QueryResult span = app.oDB->Select(
-        QStringLiteral("SELECT (SELECT MAX(ID) FROM tDomainNames) - (SELECT MIN(ID) FROM tDomainNames) + 1"));
-    // Rows read straight through in the time of one look-up: about 2.5 when the names lie in the
-    // table in name order, 10 when they lie scattered.
-    constexpr qint64 tableReadPerLookUp = 4;
-    if (!span.records || count * tableReadPerLookUp < span.records->Integer(1))
-        return indexed;
-    return QStringLiteral(" FROM tDomainNames NOT INDEXED");
-}
-
 } // namespace
 
 void DomainNameEngine::LoadDomainNames() {
     App& app = App::instance();
     const SortSettings sort = namesSort();
-    const QString orderBy = sort.OrderBy(app, QStringLiteral("1"), QStringLiteral("ID"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     const int scrollValue = grid.VScrollValue();
 
@@ -64,44 +46,43 @@ void DomainNameEngine::LoadDomainNames() {
             window_.SetKeywordText(list->Text(1));
     }
 
-    // The view reads only the pages of the rows it shows; the count is one statement, taken again
-    // only when a row has changed since.
-    const QString rows = QStringLiteral(" WHERE DomainListID = ?") +
-                         (window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString());
-    const QVariantList values{window_.DomainListID()};
-    const std::optional<int> count =
-        namesCount_.Take(app, QStringLiteral("SELECT COUNT(*) FROM tDomainNames") + rows, values);
-    if (!count) {
+    // The IDs of the rows, in the view's order, are read now in one pass and are the view's rows
+    // until the next load: the grid reads each page by the IDs it holds.
+    std::optional<NameOrder> order =
+        NameOrder::Read(app, window_.DomainListID(), window_.ShowsSelectedOnly(),
+                        sort.Column(app, QStringLiteral("1")), sort.Descending(app));
+    if (!order) {
         platform::Alert(
             QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
         return;
     }
-    const auto names = std::make_shared<RecordPages>(
-        *app.oDB,
-        QStringLiteral("SELECT ") + DomainNameRow::Fields() +
-            namesSource(app, sort.Column(app, QStringLiteral("1")), *count) + rows + orderBy,
-        values, *count);
+    namesViewList_ = window_.DomainListID();
+    namesViewListRows_ = order->listRows;
+    const auto names = std::make_shared<RecordPages>(*app.oDB, QStringLiteral("tDomainNames"),
+                                                     DomainNameRow::Fields(), std::move(order->ids));
     window_.SetCountDomainNames(names->RecordCount());
     grid.SetDataPages(names);
     grid.SetVScrollValue(scrollValue);
 }
 
-void DomainNameEngine::keepNamesCount(const std::function<void()>& writes) {
+QString DomainNameEngine::currentNamesTable() {
     App& app = App::instance();
-    const bool counted = namesCount_.IsCurrent(app);
-    writes();
-    if (counted)
-        namesCount_.KeepCurrent(app);
+    if (namesViewList_ == window_.DomainListID())
+        return NamesTableFor(app, namesViewListRows_);
+    const auto counted = app.oDB->Select(
+        QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window_.DomainListID()});
+    return NamesTableFor(app, counted.records ? counted.records->Integer(1) : 0);
 }
 
+// Ticking all names is one statement over the list, in the plan that reaches its rows best.
 void DomainNameEngine::DomainNamesSelectAll() {
-    Ticks::SetAll(App::instance(), QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, true,
+    Ticks::SetAll(App::instance(), currentNamesTable(), {QStringLiteral("lSelected")}, true,
                   QStringLiteral("DomainListID"), window_.DomainListID());
     LoadDomainNames();
 }
 
 void DomainNameEngine::DomainNamesUnselectAll() {
-    Ticks::SetAll(App::instance(), QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, false,
+    Ticks::SetAll(App::instance(), currentNamesTable(), {QStringLiteral("lSelected")}, false,
                   QStringLiteral("DomainListID"), window_.DomainListID());
     LoadDomainNames();
 }
@@ -117,10 +98,7 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 void DomainNameEngine::DomainNamesSortOrder(int column) {
     const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
                                                       : QStringLiteral("cDomainName");
-    bool stored = false;
-    keepNamesCount(
-        [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });
-    if (stored)
+    if (namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")))
         LoadDomainNames();
 }
 
