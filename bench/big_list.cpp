@@ -104,7 +104,7 @@ double sqliteAlone(const std::string& statement, const std::vector<qint64>& valu
     sqlite3* db = nullptr;
     sqlite3_open_v2(App::DatabasePath().toUtf8().constData(), &db,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db, connectionPragmas, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, Database::connectionPragmas, nullptr, nullptr, nullptr);
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(db, statement.c_str(), -1, &prepared, nullptr);
     const double elapsed = bench::Milliseconds([&] {

@@ -120,9 +120,9 @@ private:
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
-    // The table as a statement over every name of the current list reaches it best (NamesTableFor),
-    // from the size of the list the names view read last.
-    QString currentNamesTable();
+    // Ticks or unticks every name of the current list, in the plan that reaches them best
+    // (NamesPlanFor), from the size of the list as the names view read it last.
+    void tickCurrentList(bool ticked);
     // The double-clicked cell's domain: checked (status 0 or 1), put on the registration list
     // (2) or taken off it (4).
     void checkCell(const QString& statusColumn, qint64 status, qint64 id, const QString& item);
@@ -150,4 +150,5 @@ private:
     // The list the names view read last, and its number of names.
     int namesViewList_ = 0;
     std::int64_t namesViewListRows_ = 0;
+    std::int64_t namesViewListSpan_ = 0;
 };

@@ -58,6 +58,7 @@ void DomainNameEngine::LoadDomainNames() {
     }
     namesViewList_ = window_.DomainListID();
     namesViewListRows_ = order->listRows;
+    namesViewListSpan_ = order->listSpan;
     const auto names = std::make_shared<RecordPages>(*app.oDB, QStringLiteral("tDomainNames"),
                                                      DomainNameRow::Fields(), std::move(order->ids));
     window_.SetCountDomainNames(names->RecordCount());
@@ -65,25 +66,29 @@ void DomainNameEngine::LoadDomainNames() {
     grid.SetVScrollValue(scrollValue);
 }
 
-QString DomainNameEngine::currentNamesTable() {
+void DomainNameEngine::tickCurrentList(bool ticked) {
     App& app = App::instance();
-    if (namesViewList_ == window_.DomainListID())
-        return NamesTableFor(app, namesViewListRows_);
-    const auto counted = app.oDB->Select(
-        QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {window_.DomainListID()});
-    return NamesTableFor(app, counted.records ? counted.records->Integer(1) : 0);
+    const int listId = window_.DomainListID();
+    if (namesViewList_ != listId) {
+        const auto read = app.oDB->Select(
+            QStringLiteral("SELECT COUNT(*), MAX(ID) - MIN(ID) + 1 FROM tDomainNames WHERE DomainListID = ?"),
+            {listId});
+        namesViewList_ = listId;
+        namesViewListRows_ = read.records ? read.records->Integer(1) : 0;
+        namesViewListSpan_ = read.records ? read.records->Integer(2) : 0;
+    }
+    const NamesPlan plan = NamesPlanFor(app, namesViewListRows_, namesViewListSpan_);
+    app.SPTExecute(QStringLiteral("UPDATE %1 SET lSelected = ?2 WHERE %2").arg(plan.table, plan.rows),
+                   {listId, ticked ? 1 : 0});
 }
 
-// Ticking all names is one statement over the list, in the plan that reaches its rows best.
 void DomainNameEngine::DomainNamesSelectAll() {
-    Ticks::SetAll(App::instance(), currentNamesTable(), {QStringLiteral("lSelected")}, true,
-                  QStringLiteral("DomainListID"), window_.DomainListID());
+    tickCurrentList(true);
     LoadDomainNames();
 }
 
 void DomainNameEngine::DomainNamesUnselectAll() {
-    Ticks::SetAll(App::instance(), currentNamesTable(), {QStringLiteral("lSelected")}, false,
-                  QStringLiteral("DomainListID"), window_.DomainListID());
+    tickCurrentList(false);
     LoadDomainNames();
 }
 

@@ -26,12 +26,23 @@ std::optional<std::vector<std::int64_t>> integers(App& app, const QString& query
 
 } // namespace
 
-QString NamesTableFor(App& app, std::int64_t listRows) {
+NamesPlan NamesPlanFor(App& app, std::int64_t listRows, std::int64_t listSpan) {
     const Database::QueryResult span = app.oDB->Select(
         QStringLiteral("SELECT (SELECT MAX(ID) FROM tDomainNames) - (SELECT MIN(ID) FROM tDomainNames) + 1"));
-    if (!span.records || listRows * tableReadPerLookUp < span.records->Integer(1))
-        return QStringLiteral("tDomainNames");
-    return QStringLiteral("tDomainNames NOT INDEXED");
+    const std::int64_t tableSpan = span.records ? span.records->Integer(1) : 0;
+    // In rows read straight through: the look-ups, the whole table, or the list's range and the
+    // two walks of the list's index entries that find its ends (an entry costs about a fifth of a
+    // row).
+    const std::int64_t throughIndex = listRows * tableReadPerLookUp;
+    const std::int64_t inRange = listSpan + listRows * 2 / 5;
+    if (throughIndex <= tableSpan && throughIndex <= inRange)
+        return {QStringLiteral("tDomainNames"), QStringLiteral("DomainListID = ?1")};
+    if (tableSpan <= inRange)
+        return {QStringLiteral("tDomainNames NOT INDEXED"), QStringLiteral("DomainListID = ?1")};
+    return {
+        QStringLiteral("tDomainNames NOT INDEXED"),
+        QStringLiteral("ID BETWEEN (SELECT MIN(ID) FROM tDomainNames WHERE DomainListID = ?1) AND (SELECT "
+                       "MAX(ID) FROM tDomainNames WHERE DomainListID = ?1) AND DomainListID = ?1")};
 }
 
 // The list's index holds each name with its ID, so the name order is read from the index alone.
@@ -53,18 +64,23 @@ std::optional<NameOrder> NameOrder::Read(App& app, int listId, bool selectedOnly
         return std::nullopt;
     NameOrder order;
     order.listRows = static_cast<std::int64_t>(byName->size());
+    if (byName->empty())
+        return order;
+    const auto [lowest, highest] = std::minmax_element(byName->begin(), byName->end());
+    const std::int64_t first = *lowest;
+    const std::int64_t last = *highest;
+    order.listSpan = last - first + 1;
     const bool nameOrder = sortColumn == QLatin1String("1") || sortColumn == QLatin1String("cDomainName");
-    if (byName->empty() || (nameOrder && !selectedOnly)) {
+    if (nameOrder && !selectedOnly) {
         order.ids = std::move(*byName);
         return order;
     }
 
-    const auto [first, last] = std::minmax_element(byName->begin(), byName->end());
     QString rows = QStringLiteral(" FROM tDomainNames WHERE DomainListID = ?");
     QVariantList values{listId};
-    if (order.listRows * tableReadPerLookUp >= *last - *first + 1) {
+    if (order.listRows * tableReadPerLookUp >= order.listSpan) {
         rows = QStringLiteral(" FROM tDomainNames NOT INDEXED WHERE ID BETWEEN ? AND ? AND DomainListID = ?");
-        values = {QVariant::fromValue<qint64>(*first), QVariant::fromValue<qint64>(*last), listId};
+        values = {QVariant::fromValue<qint64>(first), QVariant::fromValue<qint64>(last), listId};
     }
     if (selectedOnly)
         rows += QStringLiteral(" AND lSelected = 1");

@@ -315,3 +315,43 @@ TEST_F(DomainNamesViewTest, TheCountFollowsTheFile) {
     engine.LoadDomainNames();
     EXPECT_EQ(window.countDomainNames, 4);
 }
+
+// Ticking and unticking all names reaches every name of the list and no other, in each plan: a
+// list spread among other lists' names (its index), a list that fills the table (the table read
+// through), a list that fills one part of it (its row-id range), also with a name added after the
+// view was read, outside the range the view saw.
+TEST_F(DomainNamesViewTest, TickingAllReachesEveryNameOfTheListInEachPlan) {
+    const struct {
+        const char* layout;
+        const char* names; // list 3's names and list 4's, from IDs 100 to 5099 by i
+    } cases[] = {
+        {"spread", "CASE WHEN i % 100 = 0 THEN 3 ELSE 4 END"},
+        {"filling", "CASE WHEN i % 100 = 0 THEN 4 ELSE 3 END"},
+        {"in a range", "CASE WHEN i < 500 THEN 3 ELSE 4 END"},
+    };
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES (3, 'n', 'n')"));
+    window.domainListID = 3;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames WHERE ID >= 100"));
+        ASSERT_TRUE(
+            app->SPTExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 4999) INSERT INTO tDomainNames (ID, DomainListID, "
+                                           "cDomainName, lSelected) SELECT 100 + i, %1, 'n' || i, 0 FROM n")
+                                .arg(QLatin1String(c.names))));
+        engine.LoadDomainNames();
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) "
+                                    "VALUES (5100, 3, 'late', 0)"));
+        const QString ticks = "SELECT COUNT(*) FROM tDomainNames WHERE lSelected = 1 AND DomainListID = ?";
+        const QStringList listRows = Column("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = 3");
+        engine.DomainNamesSelectAll();
+        EXPECT_EQ(Column(ticks, {3}), listRows) << c.layout;
+        EXPECT_EQ(Column(ticks, {4}), QStringList{"0"}) << c.layout;
+        EXPECT_EQ(window.countDomainNames, listRows.value(0).toInt()) << c.layout;
+        ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1 WHERE DomainListID = 4"));
+        engine.DomainNamesUnselectAll();
+        EXPECT_EQ(Column(ticks, {3}), QStringList{"0"}) << c.layout;
+        EXPECT_EQ(Column(ticks, {4}), Column("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = 4"))
+            << c.layout;
+    }
+}
