@@ -125,6 +125,8 @@ SqlStatus Database::configure(int timeoutSeconds) {
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, timeoutSeconds * 1000);
     sqlite3_set_authorizer(db_, noteStandAlone, &standAloneSeen_);
+    sqlite3_rollback_hook(
+        db_, [](void* count) { ++*static_cast<std::uint64_t*>(count); }, &rollbacks_);
     // Reading the schema is what tells a database from any other file.
     SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
     if (status.ok())
@@ -440,6 +442,14 @@ SqlStatus Database::SelectIntegers(const QString& sql, const QVariantList& value
         CommitSlice();
     }
     return status;
+}
+
+Database::FileVersion Database::Version() {
+    const QueryResult read =
+        Select(QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
+    if (!read.records || read.records->AtEnd())
+        return {};
+    return {read.records->Integer(1), TotalChanges(), read.records->Integer(2), rollbacks_};
 }
 
 std::int64_t Database::TotalChanges() const {

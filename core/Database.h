@@ -59,6 +59,16 @@ public:
     // anything else (a text, a real, or that smallest integer itself).
     SqlStatus SelectIntegers(const QString& sql, const QVariantList& values,
                              std::vector<std::int64_t>& fields, bool& exact);
+    // What the file holds, as far as this connection can tell: two equal versions mean that no
+    // connection has changed a row or the schema in between and no transaction has been undone.
+    struct FileVersion {
+        std::int64_t data = -1;    // moves with every commit of another connection
+        std::int64_t changes = -1; // the rows this connection has changed
+        std::int64_t schema = -1;
+        std::uint64_t undone = 0; // the transactions of this connection that were rolled back
+        bool operator==(const FileVersion&) const = default;
+    };
+    FileVersion Version();
     // The steps the queries of this connection have taken since it opened: a measure of the rows
     // they visited, to tell a read that costs what it returns from one that walks past rows.
     std::int64_t QuerySteps() const { return querySteps_; }
@@ -173,4 +183,5 @@ private:
     std::chrono::steady_clock::time_point sliceBegun_;
     std::uint64_t lostWrites_ = 0;
     std::int64_t querySteps_ = 0;
+    std::uint64_t rollbacks_ = 0;
 };

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-RecordPages::RecordPages(Database& db, QString table, QString fields, std::vector<std::int64_t> ids)
+RecordPages::RecordPages(Database& db, QString table, QString fields,
+                         std::shared_ptr<const std::vector<std::int64_t>> ids)
     : db_(db), table_(std::move(table)), fields_(std::move(fields)), ids_(std::move(ids)) {}
 
 std::shared_ptr<RecordSet> RecordPages::At(int row) {
@@ -37,11 +38,11 @@ std::shared_ptr<RecordSet> RecordPages::page(int index) {
         return kept->second.records;
     }
     const std::size_t first = static_cast<std::size_t>(index) * pageRows;
-    const std::size_t rows = std::min<std::size_t>(pageRows, ids_.size() - first);
+    const std::size_t rows = std::min<std::size_t>(pageRows, ids_->size() - first);
     QVariantList values;
     values.reserve(static_cast<qsizetype>(rows));
     for (std::size_t i = first; i < first + rows; ++i)
-        values << QVariant::fromValue<qint64>(ids_[i]);
+        values << QVariant::fromValue<qint64>((*ids_)[i]);
     Database::QueryResult result = db_.Select(pageQuery(static_cast<int>(rows)), values);
     if (!result.records)
         return nullptr;

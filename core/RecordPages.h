@@ -22,9 +22,11 @@ public:
     static constexpr int pageRows = 32;
 
     // The fields name columns of the table (the program's own text, never outside text).
-    RecordPages(Database& db, QString table, QString fields, std::vector<std::int64_t> ids);
+    // The IDs are shared: a view shown again in the same order may show them again.
+    RecordPages(Database& db, QString table, QString fields,
+                std::shared_ptr<const std::vector<std::int64_t>> ids);
 
-    int RecordCount() const { return static_cast<int>(ids_.size()); }
+    int RecordCount() const { return static_cast<int>(ids_->size()); }
     // The page that holds the row (counted from 1), standing on that row; none when the row is
     // outside the count or its page could not be read. Shared, so that it outlives the cache.
     std::shared_ptr<RecordSet> At(int row);
@@ -40,7 +42,7 @@ private:
     Database& db_;
     QString table_;
     QString fields_;
-    std::vector<std::int64_t> ids_;
+    std::shared_ptr<const std::vector<std::int64_t>> ids_;
     int rowsRead_ = 0;
     struct Page {
         std::shared_ptr<RecordSet> records;

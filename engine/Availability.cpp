@@ -152,7 +152,7 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
         const QString item =
             name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
         const qint64 status = name->Integer(QLatin1String(domain.statusColumn));
-        checkCell(QLatin1String(domain.statusColumn), status, id, item);
+        keepShownNames(true, [&] { checkCell(QLatin1String(domain.statusColumn), status, id, item); });
     }
     LoadDomainNames();
 }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -147,8 +148,21 @@ private:
     bool batchCheckRunning_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
-    // The list the names view read last, and its number of names.
-    int namesViewList_ = 0;
-    std::int64_t namesViewListRows_ = 0;
-    std::int64_t namesViewListSpan_ = 0;
+    // The rows the names view read last and what they were read for: shown again, in the same
+    // order or reversed, while the file holds the same names.
+    struct ShownNames {
+        int list = 0;
+        bool selectedOnly = false;
+        QString column; // "cDomainName" for the name order
+        bool descending = false;
+        std::shared_ptr<const std::vector<std::int64_t>> ids;
+        std::int64_t listRows = 0;
+        std::int64_t listSpan = 0;
+        Database::FileVersion version; // of the file they were read from; data -1 when not to be shown again
+    };
+    ShownNames shownNames_;
+    // Runs writes that leave the names view's rows where they are: settings, and, when the view is
+    // in the name order, status codes and the registration list. Rows read before them are shown
+    // again after them, unless the file changed otherwise meanwhile.
+    void keepShownNames(bool writesStatuses, const std::function<void()>& writes);
 };

@@ -47,37 +47,71 @@ void DomainNameEngine::LoadDomainNames() {
     }
 
     // The IDs of the rows, in the view's order, are read now in one pass and are the view's rows
-    // until the next load: the grid reads each page by the IDs it holds.
-    std::optional<NameOrder> order =
-        NameOrder::Read(app, window_.DomainListID(), window_.ShowsSelectedOnly(),
-                        sort.Column(app, QStringLiteral("1")), sort.Descending(app));
-    if (!order) {
-        platform::Alert(
-            QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
-        return;
+    // until the next load: the grid reads each page by the IDs it holds. The rows read last are
+    // shown again while the file holds the same names; reversed for the other direction.
+    QString column = sort.Column(app, QStringLiteral("1"));
+    if (column == QLatin1String("1"))
+        column = QStringLiteral("cDomainName");
+    const bool descending = sort.Descending(app);
+    const Database::FileVersion version = app.oDB->Version();
+    ShownNames& shown = shownNames_;
+    const bool again = shown.ids && shown.version.data >= 0 && shown.version == version &&
+                       shown.list == window_.DomainListID() &&
+                       shown.selectedOnly == window_.ShowsSelectedOnly() && shown.column == column;
+    if (again && shown.descending != descending) {
+        shown.ids = std::make_shared<const std::vector<std::int64_t>>(shown.ids->rbegin(), shown.ids->rend());
+        shown.descending = descending;
+    } else if (!again) {
+        std::optional<NameOrder> order =
+            NameOrder::Read(app, window_.DomainListID(), window_.ShowsSelectedOnly(), column, descending);
+        if (!order) {
+            shown.version = {};
+            platform::Alert(
+                QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
+            return;
+        }
+        shown = {window_.DomainListID(),
+                 window_.ShowsSelectedOnly(),
+                 column,
+                 descending,
+                 std::make_shared<const std::vector<std::int64_t>>(std::move(order->ids)),
+                 order->listRows,
+                 order->listSpan,
+                 version};
     }
-    namesViewList_ = window_.DomainListID();
-    namesViewListRows_ = order->listRows;
-    namesViewListSpan_ = order->listSpan;
     const auto names = std::make_shared<RecordPages>(*app.oDB, QStringLiteral("tDomainNames"),
-                                                     DomainNameRow::Fields(), std::move(order->ids));
+                                                     DomainNameRow::Fields(), shown.ids);
     window_.SetCountDomainNames(names->RecordCount());
     grid.SetDataPages(names);
     grid.SetVScrollValue(scrollValue);
 }
 
+void DomainNameEngine::keepShownNames(bool writesStatuses, const std::function<void()>& writes) {
+    Database& db = *App::instance().oDB;
+    const bool current = shownNames_.version.data >= 0 && shownNames_.version == db.Version();
+    writes();
+    const Database::FileVersion after = db.Version();
+    // Another connection's commit, a schema change or an undone transaction meanwhile is a change
+    // these writes do not account for.
+    if (current && (!writesStatuses || shownNames_.column == QLatin1String("cDomainName")) &&
+        after.data == shownNames_.version.data && after.schema == shownNames_.version.schema &&
+        after.undone == shownNames_.version.undone)
+        shownNames_.version = after;
+}
+
 void DomainNameEngine::tickCurrentList(bool ticked) {
     App& app = App::instance();
     const int listId = window_.DomainListID();
-    if (namesViewList_ != listId) {
+    std::int64_t listRows = shownNames_.listRows;
+    std::int64_t listSpan = shownNames_.listSpan;
+    if (shownNames_.list != listId) {
         const auto read = app.oDB->Select(
             QStringLiteral("SELECT COUNT(*), MAX(ID) - MIN(ID) + 1 FROM tDomainNames WHERE DomainListID = ?"),
             {listId});
-        namesViewList_ = listId;
-        namesViewListRows_ = read.records ? read.records->Integer(1) : 0;
-        namesViewListSpan_ = read.records ? read.records->Integer(2) : 0;
+        listRows = read.records ? read.records->Integer(1) : 0;
+        listSpan = read.records ? read.records->Integer(2) : 0;
     }
-    const NamesPlan plan = NamesPlanFor(app, namesViewListRows_, namesViewListSpan_);
+    const NamesPlan plan = NamesPlanFor(app, listRows, listSpan);
     app.SPTExecute(QStringLiteral("UPDATE %1 SET lSelected = ?2 WHERE %2").arg(plan.table, plan.rows),
                    {listId, ticked ? 1 : 0});
 }
@@ -103,7 +137,10 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 void DomainNameEngine::DomainNamesSortOrder(int column) {
     const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
                                                       : QStringLiteral("cDomainName");
-    if (namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")))
+    bool stored = false;
+    keepShownNames(
+        false, [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });
+    if (stored)
         LoadDomainNames();
 }
 

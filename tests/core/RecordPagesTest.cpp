@@ -19,7 +19,8 @@ protected:
         std::vector<std::int64_t> ids;
         for (std::int64_t id = 1000; id >= 1; --id)
             ids.push_back(id);
-        return RecordPages(*app->oDB, "tNumbers", "ID, nValue", std::move(ids));
+        return RecordPages(*app->oDB, "tNumbers", "ID, nValue",
+                           std::make_shared<const std::vector<std::int64_t>>(std::move(ids)));
     }
 };
 
