@@ -6,7 +6,7 @@
 #include "mainwindow/cntRegNamesAd.h"
 #include "mainwindow/NewsView.h"
 #include "platform/Desktop.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <array>

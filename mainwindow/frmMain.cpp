@@ -14,7 +14,7 @@
 #include "platform/LongOperationInput.h"
 #include "platform/plugin/HostedControl.h"
 #include "platform/ProgressBar.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <QCheckBox>

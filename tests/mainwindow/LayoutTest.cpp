@@ -9,7 +9,7 @@
 #include "mainwindow/GridDesign.h"
 #include "platform/CaptionFit.h"
 #include "platform/plugin/HostedControl.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
 #include "platform/CaptionFit.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/NewsFixture.h"
 #include "tests/support/QtPrinting.h"
 

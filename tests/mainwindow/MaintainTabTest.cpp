@@ -4,7 +4,7 @@
 #include "mainwindow/frmAddWord.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"

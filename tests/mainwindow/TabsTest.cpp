@@ -2,7 +2,7 @@
 // Register tabs and their grids (whose first paint is raised by hand here).
 #include "mainwindow/frmAddWord.h"
 #include "mainwindow/frmMain.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
