@@ -13,7 +13,7 @@
 #include "platform/LongOperation.h"
 #include "platform/LongOperationInput.h"
 #include "platform/plugin/HostedControl.h"
-#include "platform/ProgressBar.h"
+#include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
