@@ -1,8 +1,8 @@
 #include "core/App.h"
 #include "mainwindow/frmMain.h"
 #include "platform/plugin/PluginLoader.h"
-#include "platform/ToolkitFont.h"
 #include "platform/WebEngineSetup.h"
+#include "platform/widgets/ToolkitFont.h"
 
 #include <QApplication>
 

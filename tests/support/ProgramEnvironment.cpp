@@ -1,7 +1,7 @@
 #include "tests/support/ProgramEnvironment.h"
 
-#include "platform/ToolkitFont.h"
 #include "platform/WebEngineSetup.h"
+#include "platform/widgets/ToolkitFont.h"
 
 #include <QDir>
 #include <QFile>
