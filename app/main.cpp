@@ -3,6 +3,7 @@
 #include "platform/plugin/PluginLoader.h"
 #include "platform/WebEngineSetup.h"
 #include "platform/widgets/ToolkitFont.h"
+#include "platform/widgets/WidgetServices.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication toolkit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     platform::ApplyToolkitFont();
+    platform::InstallWidgetServices();
     // The grid plug-in is loaded and its members bound before anything else starts.
     const plugin::PluginLoadResult grid = plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable());
     if (!grid) {

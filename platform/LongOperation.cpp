@@ -1,7 +1,6 @@
 #include "platform/LongOperation.h"
 
 #include "platform/Dialogs.h"
-#include "platform/FramePacing.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -110,9 +109,6 @@ LongOperation::LongOperation(const QString& what)
 
 LongOperation::LongOperation(StopQuestion question) : question_(std::move(question)) {
     running().push_back(this);
-    // The windows are painted at the display's rate while it runs, its local waits included.
-    if (QCoreApplication::instance())
-        FramePacing::Instance();
 }
 
 LongOperation::~LongOperation() {
