@@ -1,6 +1,6 @@
 #include "platform/widgets/WidgetServices.h"
 
-#include "platform/FramePacing.h"
+#include "platform/widgets/FramePacing.h"
 
 namespace platform {
 

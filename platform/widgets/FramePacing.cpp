@@ -1,4 +1,4 @@
-#include "platform/FramePacing.h"
+#include "platform/widgets/FramePacing.h"
 
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
