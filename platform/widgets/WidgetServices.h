@@ -3,8 +3,8 @@
 namespace platform {
 
 // Wires the services below the windows to the toolkit's widgets; called once the application
-// exists, before any window opens. While long work yields, the windows are painted at about the
-// display's rate (FramePacing).
+// exists, before any window opens. The toolkit's message box and open-file dialog answer the
+// dialog seam, and while long work yields the windows are painted at about the display's rate.
 void InstallWidgetServices();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/TabPanel.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
