@@ -3,9 +3,8 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
-#include <QWidget>
 #include <utility>
 #include <vector>
 
@@ -67,16 +66,18 @@ void postWaitingRun() {
     QTimer::singleShot(0, QCoreApplication::instance(), runWaiting);
 }
 
+LongOperation::WindowState& windowState() {
+    static LongOperation::WindowState state;
+    return state;
+}
+
 // A paint that yields (it walks a record set to a row it draws) must not open a dialog.
 bool insidePaint() {
-    const QWidgetList widgets = QApplication::allWidgets();
-    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
-        return widget->testAttribute(Qt::WA_WState_InPaintEvent);
-    });
+    return windowState().insidePaint && windowState().insidePaint();
 }
 
 bool modalDialogOpen() {
-    return ModalIsOpen() || QApplication::activeModalWidget() != nullptr;
+    return ModalIsOpen() || (windowState().modalWindowOpen && windowState().modalWindowOpen());
 }
 
 void askOutsidePaint() {
@@ -168,6 +169,10 @@ void LongOperation::WhenIdle(std::function<void()> action) {
     waiting().push_back(std::move(action));
     if (!IsRunning())
         postWaitingRun();
+}
+
+void LongOperation::SetWindowState(WindowState state) {
+    windowState() = std::move(state);
 }
 
 LongOperation::OnStop::OnStop(std::function<void()> action) : action_(std::move(action)) {
