@@ -12,7 +12,7 @@ class Database;
 // The rows of one ordered query, read a page at a time as they are asked for, so that a view of
 // a long list costs the rows it shows, not the list's length. The row count is given (taken by
 // the caller from a COUNT(*) of the same rows); a page is read with LIMIT and OFFSET when one of
-// its rows is first asked for and kept, with the few pages read last, until the object ends. The
+// its rows is first asked for, and kept while it is among the few pages asked for last. The
 // query's order must be total (it ends in a unique key), so that pages join without a gap or a
 // row twice.
 class RecordPages {
