@@ -72,7 +72,6 @@ void frmMain::Layout() {
 
 void frmMain::CreateControls() {
     ui->setupUi(this);
-    setMenuBar(&MenuBar1::instance()); // setupUi leaves the bar alone, but keep it explicit
     const QSize designSize(837, 600);
     ui->TabPanel1->AttachPages();
     platform::EdgeLocks::Attach(ui->contentArea, designSize);
