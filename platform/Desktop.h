@@ -6,7 +6,7 @@
 namespace platform {
 
 // The effects the program has outside its own windows. The real services are the toolkit's,
-// which the window layer installs at start-up; tests install a recording implementation, so that
+// which the widget layer installs at start-up; tests install a recording implementation, so that
 // no test opens a browser or touches the user's clipboard.
 class Desktop {
 public:
@@ -34,7 +34,7 @@ Desktop& DesktopServices();
 // Installs services (tests); nullptr restores the toolkit's. The caller keeps ownership.
 void SetDesktopServices(Desktop* services);
 
-// The toolkit's services, installed by the window layer at start-up; until then every effect
+// The toolkit's services, installed by the widget layer at start-up; until then every effect
 // does nothing and reports that it did not happen. The caller keeps ownership.
 void SetToolkitDesktop(Desktop* services);
 

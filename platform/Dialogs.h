@@ -63,8 +63,8 @@ QString ChooseFileToOpen(const QString& filter);
 void SetFileChooser(FileChooser chooser);
 
 // The toolkit's message box and open-file dialog, which answer whatever no responder or chooser
-// answers. The window layer installs them at start-up; until then a question closes without an
-// answer and no file is chosen. The program's own dialogs are shown by RunModal, in the window
+// answers. The widget layer installs them at start-up; until then a question closes without an
+// answer and no file is chosen. The program's own dialogs are shown by RunModal, in the widget
 // layer (platform/widgets/ToolkitDialogs.h).
 void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile);
 

@@ -3,7 +3,7 @@
 namespace platform {
 
 // The cooperative yield of long loops: one pass of the event loop. Every pending event is
-// handled, input included; the window layer paints the windows at most at about the display's
+// handled, input included; the widget layer paints the windows at most at about the display's
 // rate while a yield runs, so a yield costs what the screen needs rather than a frame. Answers
 // whether the loop goes on: false once the user has stopped the running long operation.
 bool YieldToEventLoop();

@@ -50,7 +50,7 @@ public:
     // the running one has ended; actions run in the order they were given.
     static void WhenIdle(std::function<void()> action);
 
-    // What the window layer tells of its widgets, installed at start-up: whether one is being
+    // What the widget layer tells of its widgets, installed at start-up: whether one is being
     // painted (a paint that yields opens no question: the stop question waits until the event
     // loop is outside it) and whether a modal window of the toolkit is open (no stop question
     // opens over it). Until it is installed, neither holds.
