@@ -187,7 +187,7 @@ void frmMain::FirstRun() {
             "This appears to be a new install - do you want to start by adding a new Domain Name list now?"),
         QStringLiteral("Please confirm"), platform::QuestionButtons::YesNo);
     if (answer == platform::Answer::Yes)
-        ui->TabPanel1->SetValue(2);
+        SetTab(2);
 }
 
 void frmMain::cmdClose_Action() {
@@ -256,8 +256,13 @@ void frmMain::SetProgress(int value) {
     ui->ProgressBar1->SetValue(value);
 }
 
+// The panel raises its change only when its value changes; the tab already shown is prepared
+// again here, so that every setting of the value runs the tab change.
 void frmMain::SetTab(int value) {
-    ui->TabPanel1->SetValue(value);
+    if (ui->TabPanel1->Value() == value)
+        TabPanelChange(value);
+    else
+        ui->TabPanel1->SetValue(value);
 }
 
 void frmMain::RedrawNow() {
