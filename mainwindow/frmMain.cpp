@@ -5,6 +5,7 @@
 #include "mainwindow/GridDesign.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
+#include "platform/CancelKey.h"
 #include "platform/CaptionFit.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -79,9 +79,8 @@ void frmMain::CreateControls() {
     resize(designSize.width(), designSize.height() + menuBar()->sizeHint().height());
 
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Action);
-    // Escape is the window's cancel key: it presses "Close".
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, ui->cmdClose, &QPushButton::click);
+    // Escape is the window's cancel key: it presses "Close" when no open list or menu takes it.
+    platform::SetCancelButton(this, ui->cmdClose);
 
     for (QLabel* label : {ui->lblHearFromYou1, ui->lblHearFromYou2}) {
         label->setCursor(Qt::PointingHandCursor);
