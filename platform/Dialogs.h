@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QDialog;
+class QWidget;
 
 namespace platform {
 
@@ -18,6 +19,8 @@ struct DialogRequest {
     QStringList buttons;
     int defaultButton = 0; // index into buttons, -1 for none
     int escapeButton = -1; // index that Escape presses, -1 for none
+    // The window the dialog stands above and is centred on (not owned); ShowDialog chooses it.
+    QWidget* parent = nullptr;
 };
 
 // Returns the index of the button chosen, or -1 when the dialog closed without one.
