@@ -231,7 +231,7 @@ DataFolderLock::Outcome DataFolderLock::Take(AnotherHost anotherHost) {
         }
         // Another user's file is not written: a file of this run's takes its place, while this
         // run holds the old one's lock.
-        const Step step = replace(status, Old::Locked, systemReason(openError));
+        const Step step = replace(status, Old::Locked, writable ? QString() : systemReason(openError));
         if (step.retry)
             continue;
         return step.outcome;
@@ -256,15 +256,20 @@ DataFolderLock::Step DataFolderLock::takeOverUnreadable(const struct stat& statu
 // the old file, the system's lock table must show no lock on it, and the two files swap places
 // in one step, so that a copy that locked the old file just before the swap is seen after it and
 // the swap undone; a file system that cannot swap (a network one, whose other computers' locks
-// the table does not show) leaves the old file as it is.
+// the table does not show) leaves the old file as it is. `reason` says why this run could not
+// open the old file for writing, if it could not.
 DataFolderLock::Step DataFolderLock::replace(const struct stat& old, Old oldLock, const QString& reason) {
     const QByteArray name = QFile::encodeName(path_);
     const Descriptor folder(::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return {{State::Unusable, systemReason(errno)}};
-    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0)
-        return {errno == EWOULDBLOCK ? Outcome{State::HeldByAnother, {}} : Outcome{State::Unusable, reason}};
+    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        return {error == EWOULDBLOCK
+                    ? Outcome{State::HeldByAnother, {}}
+                    : Outcome{State::Unusable, reason.isEmpty() ? systemReason(error) : reason}};
+    }
     removeLeftoverTakeOvers(path_);
     struct stat now {};
     if (::lstat(name.constData(), &now) != 0 || !sameFile(now, old))
@@ -297,8 +302,8 @@ DataFolderLock::Step DataFolderLock::replace(const struct stat& old, Old oldLock
         if (!swap())
             return giveUp({State::Unusable, errno == EINVAL ? reason : systemReason(errno)});
         if (lockTableShows(old.st_ino) != LockTable::Free) {
-            if (!swap() && stillAtPath(fresh.get(), name))
-                ::unlink(name.constData());
+            if (!swap()) // the old file back at its name, over this run's
+                ::rename(temporary.constData(), name.constData());
             return giveUp({State::HeldByAnother, {}});
         }
         ::unlink(temporary.constData()); // the old file, now under the temporary name

@@ -7,10 +7,10 @@
 struct stat;
 
 // The lock is the system's advisory lock (flock) on the open lock file, which the system releases
-// when its holder ends however it ends: a held lock is a running copy, a free one is a leftover,
-// whatever the file holds. The file itself names its holder's process, program and host; only
-// the host is read, to tell a copy on another computer sharing the folder, whose lock this
-// computer may not see.
+// when its holder ends however it ends: a held lock is a running copy, a free one is a leftover.
+// The file itself names its holder's process, program and host; only the host is read, to tell a
+// copy on another computer sharing the folder, whose lock this computer may not see. A file that
+// this user cannot open is judged by the system's table of locks.
 class DataFolderLock {
 public:
     enum class State {
