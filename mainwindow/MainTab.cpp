@@ -91,7 +91,7 @@ void frmMain::SetConfigParams() {
 // The branded address when there is one, whatever caption the label shows.
 bool frmMain::lblLink_MouseDown(int number) {
     const QString& address = App::instance().cLinkURL.at(number - 1);
-    platform::DesktopServices().OpenUrl(QUrl(address.isEmpty() ? BuiltInLinkAddress(number) : address));
+    platform::OpenUrlOrSay(QUrl(address.isEmpty() ? BuiltInLinkAddress(number) : address));
     return false;
 }
 
@@ -106,7 +106,7 @@ void frmMain::HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink
         ui->HTMLViewer1->RefuseNavigation();
         return;
     }
-    platform::DesktopServices().OpenUrl(QUrl(URL));
+    platform::OpenUrlOrSay(QUrl(URL));
     ui->HTMLViewer1->LoadPage(cURLOrig);
 }
 
