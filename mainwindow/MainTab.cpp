@@ -11,6 +11,7 @@
 
 #include <array>
 #include <QLabel>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -106,7 +107,11 @@ void frmMain::HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink
         ui->HTMLViewer1->RefuseNavigation();
         return;
     }
-    platform::OpenUrlOrSay(QUrl(URL));
+    // This runs inside the engine's navigation request, which a dialog's event loop must not run
+    // inside: a failure is said from the event loop.
+    const QUrl address(URL);
+    if (!platform::DesktopServices().OpenUrl(address))
+        QTimer::singleShot(0, this, [address] { platform::SayCannotOpen(address); });
     ui->HTMLViewer1->LoadPage(cURLOrig);
 }
 

@@ -35,9 +35,7 @@ bool IsTooLongToOpen(const QUrl& url) {
     return url.toEncoded().size() > kLongestOpenableAddress;
 }
 
-bool OpenUrlOrSay(const QUrl& url, const QString& failure) {
-    if (DesktopServices().OpenUrl(url))
-        return true;
+void SayCannotOpen(const QUrl& url, const QString& failure) {
     QString text =
         failure.isEmpty() ? QStringLiteral("The page could not be opened in your web browser.") : failure;
     if (IsTooLongToOpen(url))
@@ -45,6 +43,12 @@ bool OpenUrlOrSay(const QUrl& url, const QString& failure) {
                                "to the browser.")
                     .arg((kLongestOpenableAddress + 1) / 1024);
     Alert(text);
+}
+
+bool OpenUrlOrSay(const QUrl& url, const QString& failure) {
+    if (DesktopServices().OpenUrl(url))
+        return true;
+    SayCannotOpen(url, failure);
     return false;
 }
 

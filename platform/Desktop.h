@@ -37,9 +37,13 @@ Desktop& DesktopServices();
 constexpr qsizetype kLongestOpenableAddress = 128 * 1024 - 1;
 bool IsTooLongToOpen(const QUrl& url);
 
-// Opens the address as OpenUrl does, and when the browser could not be started with it, tells the
-// user so through the dialog seam: `failure`, or by default that the page could not be opened,
-// followed by the reason when the address is too long. Returns whether the browser was started.
+// Tells the user through the dialog seam that the browser could not be started with the address:
+// `failure`, or by default that the page could not be opened, followed by the reason when the
+// address is too long.
+void SayCannotOpen(const QUrl& url, const QString& failure = QString());
+
+// Opens the address as OpenUrl does, and says so when the browser could not be started with it.
+// Returns whether the browser was started.
 bool OpenUrlOrSay(const QUrl& url, const QString& failure = QString());
 
 // Installs services (tests); nullptr restores Qt's. The caller keeps ownership.
