@@ -214,8 +214,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void frmMain::openContactPage() {
-    platform::DesktopServices().OpenUrl(
-        QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
+    platform::OpenUrlOrSay(QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
 }
 
 // A press on either contact label opens the contact page; the press is claimed, so the label

@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -34,11 +37,29 @@ void runBeforeModal() {
 
 int openModals = 0;
 
+std::vector<std::function<void()>>& afterModals() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
+// Posted, so that the actions run once the code that showed the dialog has taken its answer.
+void postAfterModals() {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (openModals > 0)
+            return; // another dialog opened meanwhile: its close posts the run again
+        for (auto& action : std::exchange(afterModals(), {}))
+            action();
+    });
+}
+
 // Counts a dialog of the seam as open while it is shown or answered.
 class OpenModal {
 public:
     OpenModal() { ++openModals; }
-    ~OpenModal() { --openModals; }
+    ~OpenModal() {
+        if (--openModals == 0 && !afterModals().empty())
+            postAfterModals();
+    }
     OpenModal(const OpenModal&) = delete;
     OpenModal& operator=(const OpenModal&) = delete;
 };
@@ -125,6 +146,12 @@ void Alert(const QString& text) {
 
 bool ModalIsOpen() {
     return openModals > 0;
+}
+
+void WhenModalsClosed(std::function<void()> action) {
+    afterModals().push_back(std::move(action));
+    if (openModals == 0)
+        postAfterModals();
 }
 
 bool AskToStopOrGoOn(const QString& text, const QString& stopCaption) {

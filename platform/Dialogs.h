@@ -41,6 +41,10 @@ enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
 // Whether a dialog, question or file chooser of this seam is open (or being answered).
 bool ModalIsOpen();
 
+// Runs the action from the event loop once the dialogs of this seam that are open now have all
+// closed (at the next pass when none is open).
+void WhenModalsClosed(std::function<void()> action);
+
 // The question before a long operation stops: the stop caption, then "Go On", the default.
 // Escape stops. True when the user chose to stop.
 bool AskToStopOrGoOn(const QString& text, const QString& stopCaption);

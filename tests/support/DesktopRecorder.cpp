@@ -9,7 +9,7 @@ DesktopRecorder::~DesktopRecorder() {
 
 bool DesktopRecorder::OpenWebAddress(const QUrl& url) {
     openedUrls.push_back(url);
-    return true;
+    return browserStarts;
 }
 
 bool DesktopRecorder::OpenFile(const QString& path) {

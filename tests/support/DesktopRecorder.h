@@ -7,7 +7,8 @@
 #include <vector>
 
 // Stands in for the clipboard, the browser and the file opener while it lives, and records
-// what the program asked of them: openedUrls holds the addresses that reached the browser.
+// what the program asked of them: openedUrls holds the addresses that reached the browser, which
+// starts unless browserStarts is false.
 class DesktopRecorder : public platform::Desktop {
 public:
     DesktopRecorder();
@@ -20,6 +21,7 @@ public:
 
     QString clipboard;
     std::vector<QUrl> openedUrls;
+    bool browserStarts = true;
     QStringList openedFiles;
     int beeps = 0;
 
