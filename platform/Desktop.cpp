@@ -36,6 +36,10 @@ bool IsTooLongToOpen(const QUrl& url) {
 }
 
 void SayCannotOpen(const QUrl& url, const QString& failure) {
+    // Other schemes and empty addresses are refused quietly, as OpenUrl says: there was no
+    // page to open.
+    if (!IsWebAddress(url))
+        return;
     QString text =
         failure.isEmpty() ? QStringLiteral("The page could not be opened in your web browser.") : failure;
     if (IsTooLongToOpen(url))

@@ -37,9 +37,9 @@ Desktop& DesktopServices();
 constexpr qsizetype kLongestOpenableAddress = 128 * 1024 - 1;
 bool IsTooLongToOpen(const QUrl& url);
 
-// Tells the user through the dialog seam that the browser could not be started with the address:
-// `failure`, or by default that the page could not be opened, followed by the reason when the
-// address is too long.
+// Tells the user through the dialog seam that the browser could not be started with the web
+// address: `failure`, or by default that the page could not be opened, followed by the reason
+// when the address is too long. Says nothing of an address that is not a web address.
 void SayCannotOpen(const QUrl& url, const QString& failure = QString());
 
 // Opens the address as OpenUrl does, and says so when the browser could not be started with it.

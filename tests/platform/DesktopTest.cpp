@@ -58,7 +58,8 @@ TEST(DesktopTest, AnAddressTooLongForTheBrowserIsRefusedWithoutTryingAndEveryFai
          {failure + "\n\nIts address is longer than the 128 KB that the system lets a program hand to the "
                     "browser."}},
         {"a browser that fails", address(100), false, false, 1, {failure}},
-        {"no web address", QUrl("file:///etc/passwd"), true, false, 0, {failure}},
+        {"no web address", QUrl("file:///etc/passwd"), true, false, 0, {}},
+        {"no address", QUrl(), true, false, 0, {}},
     };
     DesktopRecorder desktop;
     DialogRecorder dialogs;
