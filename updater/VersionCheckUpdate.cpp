@@ -108,19 +108,24 @@ void VersionCheck::launchUpdate() {
         const platform::Answer answer =
             platform::AskQuestion(QStringLiteral("Download Complete, Would You Like To Launch The Update?"),
                                   QStringLiteral("Download Complete"), platform::QuestionButtons::YesNo);
+        QString notLaunched;
         if (answer == platform::Answer::Yes) {
             View().SetStatusText(QStringLiteral("Launching Update"));
-            keepPrivateFolder(); // the launched file is read after the program has ended
-            platform::DesktopServices().OpenFile(oUpdateFile->localFile);
-            Close();
-            if (App::exists())
-                App::instance().Quit(0);
-            return;
+            if (platform::DesktopServices().OpenFile(oUpdateFile->localFile)) {
+                keepPrivateFolder(); // the launched file is read after the program has ended
+                Close();
+                if (App::exists())
+                    App::instance().Quit(0);
+                return;
+            }
+            // Nothing could open the file: it is saved where the user finds it, as when the
+            // launch is declined, and the program stays.
+            notLaunched = QStringLiteral("The update could not be launched.\n\n");
         }
         const SavedUpdate saved = saveUpdateFile();
         View().SetStatusText(saved.status);
         View().AppendLog(saved.logLine);
-        platform::Alert(saved.message);
+        platform::Alert(notLaunched + saved.message);
     } else {
         platform::Alert(QStringLiteral("File Failed Verification!"));
         Close();

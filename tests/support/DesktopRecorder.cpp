@@ -14,5 +14,5 @@ bool DesktopRecorder::OpenWebAddress(const QUrl& url) {
 
 bool DesktopRecorder::OpenFile(const QString& path) {
     openedFiles.append(path);
-    return true;
+    return filesOpen;
 }

@@ -157,6 +157,21 @@ TEST_F(VersionCheckDownloadTest, DeclinedLaunchMovesTheFileToTheDesktop) {
     EXPECT_FALSE(app->QuitRequested());
 }
 
+TEST_F(VersionCheckDownloadTest, AnUpdateThatCannotBeLaunchedIsSavedAndSaid) {
+    desktop.filesOpen = false;
+    dialogs.Answer("OK");
+    dialogs.Answer("Yes");
+    ASSERT_TRUE(RunCheck(false));
+    ASSERT_EQ(desktop.openedFiles.size(), 1);
+    EXPECT_EQ(Dialogs().last(), "The update could not be launched.\n\nThe Update File Has Been Saved To Your "
+                                "Desktop\n\n" +
+                                    DesktopFile("Vantrel-9.9.tar.gz"));
+    EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), payload);
+    EXPECT_TRUE(TempEntries().isEmpty()) << "nothing is kept in the private folder";
+    EXPECT_TRUE(Log().contains("Upgrade Not Installed. File saved to desktop."));
+    EXPECT_FALSE(app->QuitRequested());
+}
+
 TEST_F(VersionCheckDownloadTest, DeclinedOfferDownloadsNothing) {
     dialogs.Answer("Cancel");
     ASSERT_TRUE(RunCheck(true));
