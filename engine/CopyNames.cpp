@@ -75,5 +75,5 @@ void DomainNameEngine::CopyDomainNames() {
     }
     platform::Alert(QStringLiteral("Selected domain names copied to the clipboard."));
     if (options.lLoadExternalTool)
-        platform::DesktopServices().OpenUrl(keywordResearchPage());
+        platform::OpenUrlOrSay(keywordResearchPage());
 }

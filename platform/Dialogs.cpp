@@ -1,5 +1,10 @@
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -20,9 +25,25 @@ void runBeforeModal() {
 
 int openModals = 0;
 
+std::vector<std::function<void()>>& afterModals() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
+// Posted, so that the actions run once the code that showed the dialog has taken its answer.
+void postAfterModals() {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (openModals > 0)
+            return; // another dialog opened meanwhile: its close posts the run again
+        for (auto& action : std::exchange(afterModals(), {}))
+            action();
+    });
+}
+
 struct ToolkitDialogs {
     DialogResponder showDialog;
     FileChooser chooseFile;
+    DialogParentChooser chooseParent;
 };
 ToolkitDialogs& toolkitDialogs() {
     static ToolkitDialogs dialogs;
@@ -37,14 +58,17 @@ ModalScope::ModalScope() {
 }
 
 ModalScope::~ModalScope() {
-    --openModals;
+    if (--openModals == 0 && !afterModals().empty())
+        postAfterModals();
 }
 
 int ShowDialog(const DialogRequest& request) {
     const ModalScope modal;
+    DialogRequest placed = request;
+    placed.parent = toolkitDialogs().chooseParent ? toolkitDialogs().chooseParent() : nullptr;
     if (installedResponder())
-        return installedResponder()(request);
-    return toolkitDialogs().showDialog ? toolkitDialogs().showDialog(request) : -1;
+        return installedResponder()(placed);
+    return toolkitDialogs().showDialog ? toolkitDialogs().showDialog(placed) : -1;
 }
 
 void SetDialogResponder(DialogResponder responder) {
@@ -62,6 +86,12 @@ void Alert(const QString& text) {
 
 bool ModalIsOpen() {
     return openModals > 0;
+}
+
+void WhenModalsClosed(std::function<void()> action) {
+    afterModals().push_back(std::move(action));
+    if (openModals == 0)
+        postAfterModals();
 }
 
 bool AskToStopOrGoOn(const QString& text, const QString& stopCaption) {
@@ -120,8 +150,8 @@ void SetFileChooser(FileChooser chooser) {
     installedFileChooser() = std::move(chooser);
 }
 
-void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile) {
-    toolkitDialogs() = {std::move(showDialog), std::move(chooseFile)};
+void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile, DialogParentChooser chooseParent) {
+    toolkitDialogs() = {std::move(showDialog), std::move(chooseFile), std::move(chooseParent)};
 }
 
 void SetBeforeModal(std::function<void()> action) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace platform {
 
 // Every modal question and alert of the program goes through here, so that tests can answer
@@ -16,6 +18,9 @@ struct DialogRequest {
     QStringList buttons;
     int defaultButton = 0; // index into buttons, -1 for none
     int escapeButton = -1; // index that Escape presses, -1 for none
+    // The window the dialog stands above and is centred on (not owned); ShowDialog chooses it
+    // through the toolkit's halves, none before they are installed.
+    QWidget* parent = nullptr;
 };
 
 // Returns the index of the button chosen, or -1 when the dialog closed without one.
@@ -47,6 +52,10 @@ public:
     ModalScope& operator=(const ModalScope&) = delete;
 };
 
+// Runs the action from the event loop once the dialogs of this seam that are open now have all
+// closed (at the next pass when none is open).
+void WhenModalsClosed(std::function<void()> action);
+
 // The question before a long operation stops: the stop caption, then "Go On", the default.
 // Escape stops. True when the user chose to stop.
 bool AskToStopOrGoOn(const QString& text, const QString& stopCaption);
@@ -63,10 +72,12 @@ QString ChooseFileToOpen(const QString& filter);
 void SetFileChooser(FileChooser chooser);
 
 // The toolkit's message box and open-file dialog, which answer whatever no responder or chooser
-// answers. The widget layer installs them at start-up; until then a question closes without an
-// answer and no file is chosen. The program's own dialogs are shown by RunModal, in the widget
-// layer (platform/widgets/ToolkitDialogs.h).
-void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile);
+// answers, and the choice of the window a dialog stands above. The widget layer installs them at
+// start-up; until then a question closes without an answer, no file is chosen and a dialog has
+// no parent. The program's own dialogs are shown by RunModal, in the widget layer
+// (platform/widgets/ToolkitDialogs.h).
+using DialogParentChooser = std::function<QWidget*()>;
+void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile, DialogParentChooser chooseParent);
 
 // Runs before every dialog, question and file chooser of this seam opens, whether a person or a
 // responder answers it: the program puts there what must not wait behind a modal dialog. An

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <QCoreApplication>
 #include <QTimer>
 #include <utility>
@@ -80,30 +81,45 @@ bool modalDialogOpen() {
     return ModalIsOpen() || (windowState().modalWindowOpen && windowState().modalWindowOpen());
 }
 
-void askOutsidePaint() {
+// How often a stop question that waits behind a modal window of the toolkit's own looks again.
+constexpr std::chrono::milliseconds modalWindowPoll(100);
+
+} // namespace
+
+void LongOperation::askOutsidePaint() {
     StopRequest& request = stopRequest();
-    if (!request.open || request.asking || !LongOperation::IsRunning())
+    if (!request.open || request.asking || !IsRunning())
         return;
     if (insidePaint()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), askOutsidePaint);
+        QTimer::singleShot(0, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
+        return;
+    }
+    // A message opened meanwhile (the operation's own, after the paint): that one is answered
+    // first, and the question waits until it has closed.
+    if (ModalIsOpen()) {
+        WhenModalsClosed(&LongOperation::askOutsidePaint);
         return;
     }
     if (modalDialogOpen()) {
-        request = {}; // a question is open already: that one is answered first
+        QTimer::singleShot(modalWindowPoll, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
         return;
     }
-    request.asking = true;
-    const LongOperation::StopQuestion question = running().front()->Question();
-    const bool stop = AskToStopOrGoOn(question.text, question.stopCaption);
-    std::vector<Action> afterStop = std::exchange(request, {}).afterStop;
-    if (!stop)
-        return;
-    LongOperation::StopRunning();
+    std::vector<Action> afterStop;
+    if (running().front()->stopped_) {
+        // The answer to that message stopped the operation: nothing is left to ask.
+        afterStop = std::exchange(request, {}).afterStop;
+    } else {
+        request.asking = true;
+        const StopQuestion question = running().front()->Question();
+        const bool stop = AskToStopOrGoOn(question.text, question.stopCaption);
+        afterStop = std::exchange(request, {}).afterStop;
+        if (!stop)
+            return;
+        StopRunning();
+    }
     for (Action& action : afterStop)
-        LongOperation::WhenIdle(std::move(action));
+        WhenIdle(std::move(action));
 }
-
-} // namespace
 
 LongOperation::LongOperation(const QString& what)
     : LongOperation(StopQuestion{QStringLiteral("Stop %1?").arg(what), QStringLiteral("Stop")}) {}

@@ -2,11 +2,13 @@
 
 #include "platform/Dialogs.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -33,22 +35,47 @@ QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+bool staysOnTop(const QWidget* window) {
+    return window && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog ||
+            window->windowType() == Qt::Tool);
+}
+
+// A window that stays on top covers the dialogs of every other window, so while one shows, a
+// dialog stands above it; otherwise above the active window.
+QWidget* dialogParent() {
+    QWidget* active = QApplication::activeWindow();
+    if (staysOnTop(active))
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto onTop = std::find_if(windows.begin(), windows.end(), staysOnTop);
+    return onTop != windows.end() ? *onTop : active;
+}
+
 int showWithQt(const DialogRequest& request) {
-    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The box is its parent's child: a parent closed while the box is open deletes it, which the
+    // guard notices.
+    const QPointer<QMessageBox> box = new QMessageBox(toQtIcon(request.icon), request.title, request.text,
+                                                      QMessageBox::NoButton, request.parent);
+    if (staysOnTop(request.parent))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
     QList<QPushButton*> buttons;
     for (const QString& caption : request.buttons)
-        buttons.append(box.addButton(caption, QMessageBox::ActionRole));
+        buttons.append(box->addButton(caption, QMessageBox::ActionRole));
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
-        box.setDefaultButton(buttons[request.defaultButton]);
+        box->setDefaultButton(buttons[request.defaultButton]);
     if (request.escapeButton >= 0 && request.escapeButton < buttons.size())
-        box.setEscapeButton(buttons[request.escapeButton]);
-    box.exec();
-    return buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+        box->setEscapeButton(buttons[request.escapeButton]);
+    box->exec();
+    if (!box)
+        return -1;
+    const int chosen = static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton())));
+    delete box;
+    return chosen;
 }
 
 QString chooseWithQt(const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
 }
 
 } // namespace
@@ -70,7 +97,7 @@ void SetModalResponder(ModalResponder responder) {
 }
 
 void InstallToolkitDialogs() {
-    SetToolkitDialogs(showWithQt, chooseWithQt);
+    SetToolkitDialogs(showWithQt, chooseWithQt, dialogParent);
 }
 
 } // namespace platform
