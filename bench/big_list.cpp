@@ -16,7 +16,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/plugin/HostedControl.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <algorithm>
 #include <cstdio>

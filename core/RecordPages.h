@@ -15,8 +15,8 @@ class Database;
 // in their order, read once by the caller when the view is loaded: the count is their number,
 // and each page is read by the IDs it holds, so a page deep in the list costs what the first one
 // costs, and a row changed since keeps its place, showing what is stored now. A page is read when
-// one of its rows is first asked for and kept, with the few pages read last, until the object
-// ends. A row whose ID the table no longer holds reads as a row of empty fields.
+// one of its rows is first asked for and kept while it is among the few pages asked for
+// last. A row whose ID the table no longer holds reads as a row of empty fields.
 class RecordPages {
 public:
     static constexpr int pageRows = 32;

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/WriteSlices.h"
+#include "engine/CandidateName.h"
 #include "engine/GenerationCounts.h"
 #include "engine/NameSet.h"
 #include "platform/LongOperation.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <unordered_set>
 
 class EngineWindow;
 class RecordSet;
@@ -106,13 +108,13 @@ private:
     // Commits the generation's last writes; returns the message that reports what it did not store.
     QString endGeneration();
     void readHeldNames();
-    // Whether a candidate up to `shorterBy` characters shorter than the keyword, once cleaned,
-    // may be a domain name label.
-    bool mayGiveLabels(int shorterBy) const;
-    // Stores one cleaned misspelling, then yields.
-    void addMisspelling(const QString& cleaned);
-    // Whether a cleaned candidate may be a domain name label; a running generation counts it.
-    bool countLabel(const QString& cleaned);
+    // Every candidate comes here: it is stored unless it cannot be a domain name label, which a
+    // running generation counts, or the list holds it already.
+    void addCandidate(const CandidateName& candidate);
+    // Adds one misspelling, then yields.
+    void addMisspelling(const CandidateName& candidate);
+    // Whether a candidate may be a domain name label; a running generation counts it.
+    bool countLabel(const CandidateName& candidate);
     // The names of the list the running generation fills; none outside a generation.
     NameSet* generationNames();
     bool generationStopped() const {
@@ -134,8 +136,10 @@ private:
     // out), its write slices, and counts of what it did not store.
     struct Generation {
         int listId = 0;
-        std::optional<NameSet> names; // as the database's TRIM leaves them; none if unread
-        NameSet refused;              // names that cannot be domain name labels
+        std::optional<NameSet> names;                 // as the database's TRIM leaves them; none if unread
+        std::optional<NameFingerprints> fingerprints; // of names made from the keyword
+        // names that cannot be domain name labels, each counted once
+        std::unordered_set<NameFingerprints::Fingerprint, NameFingerprints::Hash> refused;
         GenerationCounts counts;
         std::uint64_t lostWrites = 0; // the database's count of lost writes when last looked at
         bool stopped = false;         // the user chose to stop after a failed insert
