@@ -68,6 +68,8 @@ void KeepAliveServer::serve(QTcpSocket* socket) {
             return;
         const QByteArray target = head.left(head.indexOf('\r')).split(' ').value(1);
         buffer.remove(0, headerEnd + 4 + length);
+        if (onRequest)
+            onRequest();
         socket->write(answer(target));
     }
 }

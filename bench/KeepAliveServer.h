@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -20,6 +21,8 @@ public:
     QString Address() const;
 
     int connections = 0;
+    // Runs as each request has arrived, before it is answered.
+    std::function<void()> onRequest;
 
 private:
     void serve(QTcpSocket* socket);

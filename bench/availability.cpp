@@ -2,6 +2,11 @@
 // all eight domains ticked, against a loopback HTTP/1.1 keep-alive server started here. Its
 // floor: the same 500 requests sent straight through one reused QNetworkAccessManager, to the
 // same server, in the same run. Prints the best of three rounds of each.
+//
+// Then one check of 30,000 names, started from the event loop as a click starts it, so that it
+// runs inside the loop's event handling as the window's does: how much the resident memory grows
+// between its first and its last request, how its rate in the last fifth of the requests compares
+// with the first fifth, and its time beside the floor of the same 30,000 requests.
 #include "bench/BenchSupport.h"
 #include "bench/KeepAliveServer.h"
 #include "bench/Timing.h"
@@ -10,12 +15,75 @@
 #include "tests/support/FakeEngineWindow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <QCoreApplication>
+#include <QTimer>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int nameCount = 500;
 constexpr int rounds = 3;
+constexpr int longCount = 30000;
+constexpr int longListId = 2;
+
+double residentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct LongCheck {
+    double checkMs = 0;
+    double floorMs = 0;
+    double rssGrowthMiB = 0;
+    double firstFifthPerSecond = 0;
+    double lastFifthPerSecond = 0;
+};
+
+// The check of the long list, run from inside the event loop; the server notes the time of each
+// request and the resident memory at the first and the last.
+LongCheck checkLongList(bench::KeepAliveServer& server, FakeEngineWindow& window, DomainNameEngine& engine) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> arrived;
+    arrived.reserve(longCount);
+    double firstRss = 0;
+    double lastRss = 0;
+    server.onRequest = [&] {
+        arrived.push_back(Clock::now());
+        if (arrived.size() == 1)
+            firstRss = residentMiB();
+        if (arrived.size() == static_cast<size_t>(longCount))
+            lastRss = residentMiB();
+    };
+    LongCheck figures;
+    window.domainListID = longListId;
+    QTimer::singleShot(0, [&] {
+        figures.checkMs = bench::Milliseconds([&] { engine.CheckSelectedDomains(); });
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    server.onRequest = {};
+    if (arrived.size() != static_cast<size_t>(longCount))
+        return figures;
+    const auto perSecond = [&](size_t from, size_t to) {
+        return static_cast<double>(to - from) /
+               std::chrono::duration<double>(arrived[to] - arrived[from]).count();
+    };
+    const size_t fifth = longCount / 5;
+    figures.firstFifthPerSecond = perSecond(0, fifth);
+    figures.lastFifthPerSecond = perSecond(longCount - 1 - fifth, longCount - 1);
+    figures.rssGrowthMiB = lastRss - firstRss;
+    figures.floorMs = bench::RequestFloor(server.Address(), longCount);
+    return figures;
+}
 
 } // namespace
 
@@ -25,6 +93,7 @@ int main(int argc, char* argv[]) {
         return 1;
     App& app = program.app();
     bench::InsertTickedNames(app, 1, nameCount);
+    bench::InsertTickedNames(app, longListId, longCount);
 
     // The two sides take turns, and each keeps its best round, so that a burst of load on the
     // machine does not fall on one side only. The check's rounds share the program's one network
@@ -50,11 +119,16 @@ int main(int argc, char* argv[]) {
         checkConnections += server.connections - connectionsBefore;
     }
 
-    const auto checked = app.SPTSelect(
-        QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE nMobiStatus = ?"), {DomainStatus::Available});
-    if (checked->Integer(1) != nameCount) {
-        std::fprintf(stderr, "only %lld of %d names were checked\n", checked->Integer(1), nameCount);
-        return 1;
+    const LongCheck long30000 = checkLongList(server, window, engine);
+
+    for (const auto& [listId, expected] : {std::pair{1, nameCount}, std::pair{longListId, longCount}}) {
+        const auto checked = app.SPTSelect(
+            QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ? AND nMobiStatus = ?"),
+            {listId, DomainStatus::Available});
+        if (checked->Integer(1) != expected) {
+            std::fprintf(stderr, "only %lld of %d names were checked\n", checked->Integer(1), expected);
+            return 1;
+        }
     }
     std::printf("names: %d\n", nameCount);
     std::printf("rounds: %d\n", rounds);
@@ -63,5 +137,13 @@ int main(int argc, char* argv[]) {
     std::printf("request_floor_ms: %.1f\n", floorMs);
     std::printf("ms_per_name: %.3f\n", checkMs / nameCount);
     std::printf("ratio_to_request_floor: %.2f\n", checkMs / floorMs);
+    std::printf("check_ms_30000: %.1f\n", long30000.checkMs);
+    std::printf("request_floor_ms_30000: %.1f\n", long30000.floorMs);
+    std::printf("rss_growth_mib_30000: %.1f\n", long30000.rssGrowthMiB);
+    std::printf("requests_per_second_first_fifth: %.0f\n", long30000.firstFifthPerSecond);
+    std::printf("requests_per_second_last_fifth: %.0f\n", long30000.lastFifthPerSecond);
+    std::printf("rate_last_fifth_over_first: %.2f\n",
+                long30000.lastFifthPerSecond / long30000.firstFifthPerSecond);
+    std::printf("ratio_to_request_floor_30000: %.2f\n", long30000.checkMs / long30000.floorMs);
     return 0;
 }

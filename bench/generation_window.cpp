@@ -11,7 +11,7 @@
 #include "bench/WindowBench.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/support/FrameCounter.h"
 
 #include <algorithm>

@@ -7,12 +7,20 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +76,50 @@ void removeLeftoverBuilds(const QString& path) {
          folder.entryList({buildPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
         if (buildName.match(name).hasMatch())
             QFile::remove(folder.filePath(name));
+}
+
+// Moves the entry to the new name unless something is there already: 0, or the system's error.
+int moveWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    // A file system that cannot refuse to replace in a rename (a network one) gives the entry a
+    // second name, which a link never replaces, and then takes the first away.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    return ::unlink(from.constData()) == 0 ? 0 : errno;
+}
+
+// A side file that is in the way of a new database and could not be set aside, with the reason.
+struct InTheWay {
+    QString file;
+    QString reason;
+};
+
+// Sets aside the side files beside the database's name (SQLite's log, its index and the
+// rollback journal), which SQLite would apply to a new file that takes the name. They belong to
+// no database, and are kept beside it under their name, ".orphaned-" and the time, never
+// deleted.
+std::optional<InTheWay> setAsideSideFiles(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const QString& suffix : sideFileSuffixes) {
+        const QString side = path + suffix;
+        const QByteArray from = QFile::encodeName(side);
+        struct stat status {};
+        if (::lstat(from.constData(), &status) != 0)
+            continue;
+        for (int copy = 1;; ++copy) {
+            const QString aside = side + QStringLiteral(".orphaned-") + stamp +
+                                  (copy > 1 ? QStringLiteral("-%1").arg(copy) : QString());
+            const int error = moveWithoutReplacing(from, QFile::encodeName(aside));
+            if (error == 0)
+                break;
+            if (error != EEXIST)
+                return InTheWay{side, QString::fromStdString(std::generic_category().message(error))};
+        }
+    }
+    return std::nullopt;
 }
 
 // Puts the file in the place of the target in one step, replacing a target that is there.
@@ -180,13 +232,18 @@ void App::addIndexes() {
 // A new file is built under a name of its own beside the database and takes the database's
 // name only once its schema and seed rows are committed, so that a failure or a kill at any
 // point leaves no half-made database behind. A file without tables in that place is replaced.
+// Side files that are still at the database's name once its connection is closed belong to no
+// database (one that is gone, or that SQLite did not take them up for) and are set aside first.
 void App::CreateDatabaseFile() {
     const QString path = oDB->File();
     oDB->Close();
     const QString creationError =
         QStringLiteral("Database Error\n\nThere was an error when creating the database.");
-    if (hasLogBeside(path)) {
-        failCreation(creationError, QString());
+    if (const std::optional<InTheWay> blocked = setAsideSideFiles(path)) {
+        failCreation(creationError +
+                         QStringLiteral("\n\nA file left beside it could not be moved aside: %1\nReason: %2")
+                             .arg(QDir::toNativeSeparators(blocked->file), blocked->reason),
+                     QString());
         return;
     }
     const QString buildPath = unusedBuildPath(path);

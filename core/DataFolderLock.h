@@ -4,11 +4,13 @@
 
 #include <QString>
 
+struct stat;
+
 // The lock is the system's advisory lock (flock) on the open lock file, which the system releases
-// when its holder ends however it ends: a held lock is a running copy, a free one is a leftover,
-// whatever the file holds. The file itself names its holder's process, program and host; only
-// the host is read, to tell a copy on another computer sharing the folder, whose lock this
-// computer may not see.
+// when its holder ends however it ends: a held lock is a running copy, a free one is a leftover.
+// The file itself names its holder's process, program and host; only the host is read, to tell a
+// copy on another computer sharing the folder, whose lock this computer may not see. A file that
+// this user cannot open is judged by the system's table of locks.
 class DataFolderLock {
 public:
     enum class State {
@@ -29,14 +31,24 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Takes the lock unless a running copy holds it. A leftover lock file is taken over whatever
-    // it holds, except one that names another computer unless asked to; nothing at the path is
-    // read unless it is a regular file, and nothing waits.
+    // Takes the lock unless a running copy holds it. A leftover lock file is taken over, except
+    // one that names another computer unless asked to: written again when it is this user's, and
+    // replaced by a new file when it is another user's or cannot be opened. Nothing at the path is
+    // read unless it is a regular file with no other name, nor written or replaced unless it
+    // holds a lock's lines (or cannot be read, and is no larger than they are); and nothing waits.
     enum class AnotherHost { Respect, TakeOver };
     Outcome Take(AnotherHost anotherHost = AnotherHost::Respect);
     QString Path() const { return path_; }
 
 private:
+    struct Step {
+        Outcome outcome;
+        bool retry = false; // the file at the path changed: look again
+    };
+    enum class Old { Locked, Unlocked };
+    Step takeOverUnreadable(const struct stat& status, const QString& reason);
+    Step replace(const struct stat& old, Old oldLock, const QString& reason);
+
     QString path_;
     int fd_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QStringEncoder>
 #include <sqlite3.h>
@@ -49,28 +50,59 @@ void addColumn(RecordSet& records, sqlite3_stmt* statement, int column) {
     }
 }
 
-// Notes, while a statement is prepared, whether it is one that must run by itself rather than
-// inside a write slice: it controls transactions or the connection, or it reads the
-// connection's state, which a slice written again would find changed.
-int noteStandAlone(void* seen, int action, const char*, const char* second, const char*, const char*) {
+// The functions whose value depends on when or how often they run: the connection's state,
+// chance and the clock.
+constexpr const char* unrepeatable[] = {"last_insert_rowid",
+                                        "changes",
+                                        "total_changes",
+                                        "random",
+                                        "randomblob",
+                                        "date",
+                                        "time",
+                                        "datetime",
+                                        "julianday",
+                                        "unixepoch",
+                                        "strftime",
+                                        "timediff",
+                                        "current_date",
+                                        "current_time",
+                                        "current_timestamp"};
+
+bool standsAlone(int action, const char* function) {
     switch (action) {
     case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
     case SQLITE_PRAGMA:
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
-        *static_cast<bool*>(seen) = true;
-        break;
+        return true;
     case SQLITE_FUNCTION:
-        for (const char* name : {"last_insert_rowid", "changes", "total_changes"})
-            if (second && sqlite3_stricmp(second, name) == 0)
-                *static_cast<bool*>(seen) = true;
-        break;
+        return function &&
+               std::any_of(std::begin(unrepeatable), std::end(unrepeatable),
+                           [function](const char* name) { return sqlite3_stricmp(function, name) == 0; });
     default:
-        break;
+        return false;
     }
-    return SQLITE_OK;
 }
+
+} // namespace
+
+// Notes, while SQLite prepares a statement (at first, or again by itself after the schema has
+// changed), whether it is one that must run by itself rather than inside a write slice: it
+// controls transactions or the connection, or it calls a function that a slice written again
+// would find giving another value. Inside a slice, such a statement prepared again is refused,
+// so that it does not run there.
+int Database::authorize(void* database, int action, const char*, const char* second, const char*,
+                        const char*) {
+    Authorizing& authorizing = static_cast<Database*>(database)->authorizing_;
+    authorizing.consulted = true;
+    if (!standsAlone(action, second))
+        return SQLITE_OK;
+    authorizing.standAlone = true;
+    return authorizing.refuseStandAlone ? SQLITE_DENY : SQLITE_OK;
+}
+
+namespace {
 
 bool onlyWhiteSpace(const char* text) {
     for (; *text; ++text)
@@ -123,13 +155,13 @@ SqlStatus Database::open(int flags, int timeoutSeconds) {
 SqlStatus Database::configure(int timeoutSeconds) {
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, timeoutSeconds * 1000);
-    sqlite3_set_authorizer(db_, noteStandAlone, &standAloneSeen_);
+    sqlite3_set_authorizer(db_, authorize, this);
+    sqlite3_rollback_hook(
+        db_, [](void* count) { ++*static_cast<std::uint64_t*>(count); }, &rollbacks_);
     // Reading the schema is what tells a database from any other file.
     SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
     if (status.ok())
-        status = raw("PRAGMA journal_mode=WAL;");
-    if (status.ok())
-        status = raw("PRAGMA synchronous=NORMAL;");
+        status = raw(connectionPragmas);
 
     return status;
 }
@@ -157,42 +189,38 @@ void Database::Close() {
     db_ = nullptr;
 }
 
-SqlStatus Database::prepare(const QString& sql, sqlite3_stmt** statement, bool& cached, bool& standsAlone) {
-    cached = false;
+SqlStatus Database::prepare(const QString& sql, Cached& fresh, Cached*& prepared) {
+    fresh = {};
+    prepared = &fresh;
     // A caller that runs one statement text over and over passes the same string data each time;
     // the same data is the same text, and needs no hashing.
-    if (lastPrepared_.cached.statement && sql.constData() == lastPrepared_.text.constData() &&
+    if (lastPrepared_.cached && sql.constData() == lastPrepared_.text.constData() &&
         sql.size() == lastPrepared_.text.size()) {
-        *statement = lastPrepared_.cached.statement;
-        standsAlone = lastPrepared_.cached.standsAlone;
-        cached = true;
+        prepared = lastPrepared_.cached;
         return {};
     }
     if (auto found = statementCache_.find(sql); found != statementCache_.end()) {
-        *statement = found->second.statement;
-        standsAlone = found->second.standsAlone;
-        lastPrepared_ = {found->first, found->second};
-        cached = true;
+        lastPrepared_ = {found->first, &found->second};
+        prepared = &found->second;
         return {};
     }
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
-    if (SqlStatus status =
-            prepareOne(text.constData(), static_cast<int>(text.size()), statement, &tail, standsAlone);
+    if (SqlStatus status = prepareOne(text.constData(), static_cast<int>(text.size()), fresh, &tail);
         !status.ok())
         return status;
-    if (*statement && tail && onlyWhiteSpace(tail)) {
-        statementCache_.emplace(sql, Cached{*statement, standsAlone});
-        cached = true;
+    if (fresh.statement && tail && onlyWhiteSpace(tail)) {
+        // The entries of an unordered map stay where they are while it grows.
+        prepared = &statementCache_.emplace(sql, fresh).first->second;
+        fresh = {};
     }
     return {};
 }
 
-SqlStatus Database::prepareOne(const char* text, int size, sqlite3_stmt** statement, const char** tail,
-                               bool& standsAlone) {
-    standAloneSeen_ = false;
-    const int code = sqlite3_prepare_v2(db_, text, size, statement, tail);
-    standsAlone = standAloneSeen_;
+SqlStatus Database::prepareOne(const char* text, int size, Cached& prepared, const char** tail) {
+    authorizing_ = {};
+    const int code = sqlite3_prepare_v2(db_, text, size, &prepared.statement, tail);
+    prepared.standsAlone = authorizing_.standAlone;
     return code == SQLITE_OK ? SqlStatus{} : lastError();
 }
 
@@ -243,13 +271,31 @@ void Database::release(sqlite3_stmt* statement) {
     textsBound_ = 0;
 }
 
-SqlStatus Database::step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue) {
+// The first step of a bound statement. When the schema has changed since the statement was
+// prepared, SQLite prepares it again here, before it runs, and asks the authorizer again: the
+// statement's mark follows what the authorizer notes. Inside a slice, a statement that must now
+// stand alone is refused before it runs; the call then gives mustStandAlone.
+int Database::firstStep(Cached& prepared, Place place) {
+    authorizing_ = {false, false, place == Place::InSlice};
+    int code = sqlite3_step(prepared.statement);
+    authorizing_.refuseStandAlone = false;
+    if (authorizing_.consulted)
+        prepared.standsAlone = authorizing_.standAlone;
+    if (place == Place::InSlice && prepared.standsAlone)
+        code = mustStandAlone;
+    return code;
+}
+
+SqlStatus Database::step(Cached& prepared, const QVariantList& values, int& nextValue, Place place) {
+    sqlite3_stmt* const statement = prepared.statement;
     bind(statement, values, nextValue);
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
+    int code = firstStep(prepared, place);
+    while (code == SQLITE_ROW)
+        code = sqlite3_step(statement);
     SqlStatus status;
-    if (code != SQLITE_DONE)
+    if (code == mustStandAlone)
+        status = {mustStandAlone, {}};
+    else if (code != SQLITE_DONE)
         status = lastError();
     release(statement);
     return status;
@@ -260,20 +306,19 @@ SqlStatus Database::runBatch(const QString& sql, const QVariantList& values, Pla
     const QByteArray text = sql.toUtf8();
     const char* next = text.constData();
     while (next && *next) {
-        sqlite3_stmt* statement = nullptr;
+        Cached prepared;
         const char* tail = nullptr;
-        bool standsAlone = false;
-        if (SqlStatus status = prepareOne(next, -1, &statement, &tail, standsAlone); !status.ok())
+        if (SqlStatus status = prepareOne(next, -1, prepared, &tail); !status.ok())
             return status;
         next = tail;
-        if (!statement)
+        if (!prepared.statement)
             continue; // white space or a lone ";"
-        if (place == Place::InSlice && standsAlone) {
-            sqlite3_finalize(statement);
+        if (place == Place::InSlice && prepared.standsAlone) {
+            sqlite3_finalize(prepared.statement);
             return {mustStandAlone, {}};
         }
-        SqlStatus status = step(statement, values, nextValue);
-        sqlite3_finalize(statement);
+        SqlStatus status = step(prepared, values, nextValue, place);
+        sqlite3_finalize(prepared.statement);
         if (!status.ok())
             return status;
     }
@@ -299,20 +344,19 @@ SqlStatus Database::Execute(const QString& sql, const QVariantList& values) {
 }
 
 SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& values, Place place) {
-    sqlite3_stmt* single = nullptr;
-    bool cached = false;
-    bool standsAlone = false;
-    if (SqlStatus status = prepare(sql, &single, cached, standsAlone); !status.ok())
+    Cached fresh;
+    Cached* single = nullptr;
+    if (SqlStatus status = prepare(sql, fresh, single); !status.ok())
         return status;
-    if (cached) {
-        if (place == Place::InSlice && standsAlone)
+    if (single != &fresh) {
+        if (place == Place::InSlice && single->standsAlone)
             return {mustStandAlone, {}};
         // One statement is atomic by itself.
         int nextValue = 0;
-        return step(single, values, nextValue);
+        return step(*single, values, nextValue, place);
     }
-    if (single)
-        sqlite3_finalize(single);
+    if (fresh.statement)
+        sqlite3_finalize(fresh.statement);
 
     // Several statements become atomic together inside one savepoint.
     if (SqlStatus status = raw("SAVEPOINT execute;"); !status.ok())
@@ -334,19 +378,18 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
         return {lastError(), std::nullopt};
     QueryResult result;
     const auto run = [&](Place place) {
-        sqlite3_stmt* statement = nullptr;
-        bool cached = false;
-        bool standsAlone = false;
-        if (SqlStatus status = prepare(sql, &statement, cached, standsAlone); !status.ok())
+        Cached fresh;
+        Cached* prepared = nullptr;
+        if (SqlStatus status = prepare(sql, fresh, prepared); !status.ok())
             result = {status, std::nullopt};
-        else if (!statement)
+        else if (!prepared->statement)
             result = {{SQLITE_MISUSE, QStringLiteral("Not a query.")}, std::nullopt};
-        else if (place == Place::InSlice && standsAlone && !sqlite3_stmt_readonly(statement))
+        else if (place == Place::InSlice && prepared->standsAlone)
             result = {{mustStandAlone, {}}, std::nullopt};
         else
-            result = selectRows(statement, values);
-        if (statement && !cached)
-            sqlite3_finalize(statement);
+            result = selectRows(*prepared, values, place);
+        if (fresh.statement)
+            sqlite3_finalize(fresh.statement);
         return result.status;
     };
     if (sliceDepth_ > 0 && writes(sql)) {
@@ -362,20 +405,20 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
 }
 
 bool Database::writes(const QString& sql) {
-    sqlite3_stmt* statement = nullptr;
-    bool cached = false;
-    bool standsAlone = false;
-    if (!prepare(sql, &statement, cached, standsAlone).ok() || !statement)
+    Cached fresh;
+    Cached* prepared = nullptr;
+    if (!prepare(sql, fresh, prepared).ok() || !prepared->statement)
         return false;
-    const bool readOnly = sqlite3_stmt_readonly(statement);
-    if (!cached)
-        sqlite3_finalize(statement);
+    const bool readOnly = sqlite3_stmt_readonly(prepared->statement);
+    if (fresh.statement)
+        sqlite3_finalize(fresh.statement);
     return !readOnly;
 }
 
 // Reads the rows of a prepared statement; the statement is left reset, and finalised by its
 // caller when it is not cached.
-Database::QueryResult Database::selectRows(sqlite3_stmt* statement, const QVariantList& values) {
+Database::QueryResult Database::selectRows(Cached& prepared, const QVariantList& values, Place place) {
+    sqlite3_stmt* const statement = prepared.statement;
     int nextValue = 0;
     bind(statement, values, nextValue);
 
@@ -385,19 +428,73 @@ Database::QueryResult Database::selectRows(sqlite3_stmt* statement, const QVaria
         columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
 
     RecordSet records(std::move(columns));
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    int code = firstStep(prepared, place);
+    for (; code == SQLITE_ROW; code = sqlite3_step(statement)) {
         for (int c = 0; c < columnCount; ++c)
             addColumn(records, statement, c);
         records.EndRow();
     }
     SqlStatus status;
-    if (code != SQLITE_DONE)
+    if (code == mustStandAlone)
+        status = {mustStandAlone, {}};
+    else if (code != SQLITE_DONE)
         status = lastError();
+    querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     release(statement);
     if (!status.ok())
         return {status, std::nullopt};
     return {status, std::move(records)};
+}
+
+SqlStatus Database::SelectIntegers(const QString& sql, const QVariantList& values,
+                                   std::vector<std::int64_t>& fields, bool& exact) {
+    fields.clear();
+    exact = true;
+    if (!db_)
+        return lastError();
+    Cached fresh;
+    Cached* prepared = nullptr;
+    SqlStatus status = prepare(sql, fresh, prepared);
+    if (status.ok() && (!prepared->statement || !sqlite3_stmt_readonly(prepared->statement)))
+        status = {SQLITE_MISUSE, QStringLiteral("Not a query.")};
+    if (status.ok()) {
+        sqlite3_stmt* const statement = prepared->statement;
+        int nextValue = 0;
+        bind(statement, values, nextValue);
+        constexpr std::int64_t empty = std::numeric_limits<std::int64_t>::min();
+        const int columnCount = sqlite3_column_count(statement);
+        // A query reads: it runs where it stands, and nothing of it is written again.
+        int code = firstStep(*prepared, Place::Alone);
+        for (; code == SQLITE_ROW; code = sqlite3_step(statement)) {
+            for (int c = 0; c < columnCount; ++c) {
+                const int type = sqlite3_column_type(statement, c);
+                const std::int64_t value =
+                    type == SQLITE_INTEGER ? sqlite3_column_int64(statement, c) : empty;
+                exact = exact && (type == SQLITE_NULL || (type == SQLITE_INTEGER && value != empty));
+                fields.push_back(value);
+            }
+        }
+        if (code != SQLITE_DONE)
+            status = lastError();
+        querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+        release(statement);
+    }
+    if (fresh.statement)
+        sqlite3_finalize(fresh.statement);
+    // As for any failed query: the open slice is committed before the failure is reported.
+    if (!status.ok()) {
+        fields.clear();
+        CommitSlice();
+    }
+    return status;
+}
+
+Database::FileVersion Database::Version() {
+    const QueryResult read =
+        Select(QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
+    if (!read.records || read.records->AtEnd())
+        return {};
+    return {read.records->Integer(1), TotalChanges(), read.records->Integer(2), rollbacks_};
 }
 
 std::int64_t Database::TotalChanges() const {

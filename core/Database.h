@@ -53,6 +53,31 @@ public:
         std::optional<RecordSet> records;
     };
     QueryResult Select(const QString& sql, const QVariantList& values = {});
+    // A query of integer fields read without a record set, for reads of a million rows: the
+    // fields of every row, a row after the other, go into `fields`. An empty field reads as the
+    // smallest integer, which SQLite's order puts first too; `exact` is false when a field held
+    // anything else (a text, a real, or that smallest integer itself).
+    SqlStatus SelectIntegers(const QString& sql, const QVariantList& values,
+                             std::vector<std::int64_t>& fields, bool& exact);
+    // What the file holds, as far as this connection can tell: two equal versions mean that no
+    // connection has changed a row or the schema in between and no transaction has been undone.
+    struct FileVersion {
+        std::int64_t data = -1;    // moves with every commit of another connection
+        std::int64_t changes = -1; // the rows this connection has changed
+        std::int64_t schema = -1;
+        std::uint64_t undone = 0; // the transactions of this connection that were rolled back
+        bool operator==(const FileVersion&) const = default;
+    };
+    FileVersion Version();
+    // The steps the queries of this connection have taken since it opened: a measure of the rows
+    // they visited, to tell a read that costs what it returns from one that walks past rows.
+    std::int64_t QuerySteps() const { return querySteps_; }
+
+    // How every connection to the file is configured: the journal, the syncing of commits, and a
+    // page cache large enough that a statement over a list of a million names walking its index
+    // finds the table's pages there.
+    static constexpr const char* connectionPragmas =
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536;";
 
     // An explicit transaction around several Execute calls, each of which stays atomic inside
     // it. An open write slice is committed first.
@@ -80,11 +105,15 @@ public:
     // are lost (a write after it would run on other data than it first did) and are counted in
     // LostWrites.
     //
-    // A statement that would not do inside a slice what it does by itself runs by itself: the
-    // open slice is committed first, and it is never written again. These are transaction
-    // control (BEGIN, COMMIT, SAVEPOINT ...), PRAGMA, ATTACH and DETACH, and statements that read
-    // the connection's state: last_insert_rowid(), changes(), total_changes(). A write that reads
-    // the clock (DATETIME()) and is written again takes the time of its second run.
+    // A statement that would not do inside a slice what it does by itself, or would not do again
+    // what it did the first time, runs by itself: the open slice is committed first, and it is
+    // never written again. These are transaction control (BEGIN, COMMIT, SAVEPOINT ...), PRAGMA,
+    // ATTACH and DETACH, and statements that call, themselves or through a trigger, a function
+    // whose value depends on when or how often it runs: the connection's state
+    // (last_insert_rowid(), changes(), total_changes()), chance (random(), randomblob()) and the
+    // clock (date(), time(), datetime(), julianday(), unixepoch(), strftime() and the
+    // CURRENT_... values, whatever their arguments). A statement is judged each time SQLite
+    // prepares it, also when it prepares a cached one again after the schema has changed.
     // Slices nest; the outermost EndSlices commits.
     void BeginSlices(WriteSliceLimits limits = {});
     SqlStatus EndSlices();
@@ -112,15 +141,18 @@ private:
     SqlStatus configure(int timeoutSeconds);
     SqlStatus lastError() const;
     SqlStatus raw(const char* sql);
-    SqlStatus prepare(const QString& sql, sqlite3_stmt** statement, bool& cached, bool& standsAlone);
-    SqlStatus prepareOne(const char* text, int size, sqlite3_stmt** statement, const char** tail,
-                         bool& standsAlone);
+    // Points `prepared` at the text's entry in the cache, or at `fresh`, which then holds a
+    // statement that is not cached, for the caller to finalise.
+    struct Cached;
+    SqlStatus prepare(const QString& sql, Cached& fresh, Cached*& prepared);
+    SqlStatus prepareOne(const char* text, int size, Cached& prepared, const char** tail);
     void bind(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
     void bindValue(sqlite3_stmt* statement, int index, const QVariant& value);
     void release(sqlite3_stmt* statement);
-    SqlStatus step(sqlite3_stmt* statement, const QVariantList& values, int& nextValue);
+    int firstStep(Cached& prepared, Place place);
+    SqlStatus step(Cached& prepared, const QVariantList& values, int& nextValue, Place place);
     SqlStatus runBatch(const QString& sql, const QVariantList& values, Place place);
-    QueryResult selectRows(sqlite3_stmt* statement, const QVariantList& values);
+    QueryResult selectRows(Cached& prepared, const QVariantList& values, Place place);
     bool writes(const QString& sql);
     SqlStatus executeAtomically(const QString& sql, const QVariantList& values, Place place);
     template <class Run> SqlStatus write(const QString& sql, const QVariantList& values, Run run);
@@ -138,11 +170,19 @@ private:
     };
     std::unordered_map<QString, Cached> statementCache_;
     struct Prepared {
-        QString text; // shares the data of the caller's text
-        Cached cached;
+        QString text;             // shares the data of the caller's text
+        Cached* cached = nullptr; // its entry in the cache
     };
-    Prepared lastPrepared_;       // the cached statement found last
-    bool standAloneSeen_ = false; // set while a statement is prepared, by the authorizer
+    Prepared lastPrepared_; // the cached statement found last
+    // What the authorizer notes while SQLite prepares a statement, at first or again.
+    struct Authorizing {
+        bool consulted = false;        // a statement was prepared
+        bool standAlone = false;       // it must stand alone
+        bool refuseStandAlone = false; // a statement prepared again inside a slice is refused then
+    };
+    Authorizing authorizing_;
+    static int authorize(void* database, int action, const char*, const char* second, const char*,
+                         const char*);
     // UTF-8 of the texts bound to the statement of the running call, the first textsBound_ of them.
     std::vector<QByteArray> textBuffers_;
     std::size_t textsBound_ = 0;
@@ -157,4 +197,6 @@ private:
     std::vector<SliceWrite> sliceWrites_; // the open slice's writes, in order
     std::chrono::steady_clock::time_point sliceBegun_;
     std::uint64_t lostWrites_ = 0;
+    std::int64_t querySteps_ = 0;
+    std::uint64_t rollbacks_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
+#include "platform/widgets/ToolkitDialogs.h"
 
 #include <QUrl>
 
@@ -74,5 +75,5 @@ void DomainNameEngine::CopyDomainNames() {
     }
     platform::Alert(QStringLiteral("Selected domain names copied to the clipboard."));
     if (options.lLoadExternalTool)
-        platform::DesktopServices().OpenUrl(keywordResearchPage());
+        platform::OpenUrlOrSay(keywordResearchPage());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CachedCount.h"
 #include "core/Database.h"
 #include "core/WriteSlices.h"
+#include "engine/CandidateName.h"
 #include "engine/GenerationCounts.h"
 #include "engine/NameSet.h"
 #include "platform/LongOperation.h"
@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <unordered_set>
 
 class EngineWindow;
 class RecordSet;
@@ -107,13 +108,13 @@ private:
     // Commits the generation's last writes; returns the message that reports what it did not store.
     QString endGeneration();
     void readHeldNames();
-    // Whether a candidate up to `shorterBy` characters shorter than the keyword, once cleaned,
-    // may be a domain name label.
-    bool mayGiveLabels(int shorterBy) const;
-    // Stores one cleaned misspelling, then yields.
-    void addMisspelling(const QString& cleaned);
-    // Whether a cleaned candidate may be a domain name label; a running generation counts it.
-    bool countLabel(const QString& cleaned);
+    // Every candidate comes here: it is stored unless it cannot be a domain name label, which a
+    // running generation counts, or the list holds it already.
+    void addCandidate(const CandidateName& candidate);
+    // Adds one misspelling, then yields.
+    void addMisspelling(const CandidateName& candidate);
+    // Whether a candidate may be a domain name label; a running generation counts it.
+    bool countLabel(const CandidateName& candidate);
     // The names of the list the running generation fills; none outside a generation.
     NameSet* generationNames();
     bool generationStopped() const {
@@ -122,10 +123,9 @@ private:
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
-    // Runs writes that move no name to another list and change no tick (settings, status codes,
-    // the registration list), so that the names view's count, when it holds before them, still
-    // holds after them and the next load does not count again.
-    void keepNamesCount(const std::function<void()>& writes);
+    // Ticks or unticks every name of the current list, in the plan that reaches them best
+    // (NamesPlanFor), from the size of the list as the names view read it last.
+    void tickCurrentList(bool ticked);
     // The double-clicked cell's domain: checked (status 0 or 1), put on the registration list
     // (2) or taken off it (4).
     void checkCell(const QString& statusColumn, qint64 status, qint64 id, const QString& item);
@@ -136,8 +136,10 @@ private:
     // out), its write slices, and counts of what it did not store.
     struct Generation {
         int listId = 0;
-        std::optional<NameSet> names; // as the database's TRIM leaves them; none if unread
-        NameSet refused;              // names that cannot be domain name labels
+        std::optional<NameSet> names;                 // as the database's TRIM leaves them; none if unread
+        std::optional<NameFingerprints> fingerprints; // of names made from the keyword
+        // names that cannot be domain name labels, each counted once
+        std::unordered_set<NameFingerprints::Fingerprint, NameFingerprints::Hash> refused;
         GenerationCounts counts;
         std::uint64_t lostWrites = 0; // the database's count of lost writes when last looked at
         bool stopped = false;         // the user chose to stop after a failed insert
@@ -150,5 +152,21 @@ private:
     bool batchCheckRunning_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
-    CachedCount namesCount_; // the names view's row count
+    // The rows the names view read last and what they were read for: shown again, in the same
+    // order or reversed, while the file holds the same names.
+    struct ShownNames {
+        int list = 0;
+        bool selectedOnly = false;
+        QString column; // "cDomainName" for the name order
+        bool descending = false;
+        std::shared_ptr<const std::vector<std::int64_t>> ids;
+        std::int64_t listRows = 0;
+        std::int64_t listSpan = 0;
+        Database::FileVersion version; // of the file they were read from; data -1 when not to be shown again
+    };
+    ShownNames shownNames_;
+    // Runs writes that leave the names view's rows where they are: settings, and, when the view is
+    // in the name order, status codes and the registration list. Rows read before them are shown
+    // again after them, unless the file changed otherwise meanwhile.
+    void keepShownNames(bool writesStatuses, const std::function<void()>& writes);
 };

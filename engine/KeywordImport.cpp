@@ -4,10 +4,10 @@
 #include "engine/EngineWindow.h"
 #include "engine/frmImportLists.h"
 #include "engine/frmImportLists2.h"
-#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 #include "platform/RegularFile.h"
+#include "platform/widgets/ToolkitDialogs.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,11 +1,11 @@
-// The four misspelling rules, run on the keyword as the list save left it. A rule none of whose
-// candidates could be a domain name label is not run: leaving a letter out, or putting in place of
-// one a neighbour that cleaning removes, shortens the name by one; the others keep its length.
+// The four misspelling rules, run on the keyword as the list save left it.
 //
 // Each candidate is made in its cleaned form, from the parts that the keyword's characters give
-// (DomainLabel::CleanedText), so that its cost is that of the cleaned keyword, not of the raw one.
-// A position whose character cleaning removes gives only the keyword again, which the list holds
-// or has refused already: it makes no candidate.
+// (DomainLabel::CleanedText), as pieces that are put together only when the name is stored, so
+// that its cost is that of the cleaned keyword, not of the raw one, and a candidate refused for
+// its length costs no more than one that is short. A position whose character cleaning removes
+// gives only the keyword again, which the list holds or has refused already: it makes no
+// candidate.
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
@@ -15,27 +15,27 @@
 #include "platform/EventLoop.h"
 
 #include <QHash>
-#include <QStringBuilder>
 
 using DomainLabel::CleanedText;
+constexpr auto KeywordPart = CandidateName::KeywordPart;
 
 void DomainNameEngine::GenerateDomainNamesMisspellings() {
     using Option = EngineWindow::Option;
-    if (window_.IsTicked(Option::MisSPMissing) && mayGiveLabels(1))
+    if (window_.IsTicked(Option::MisSPMissing))
         MisSPMissing();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPDouble) && mayGiveLabels(0))
+    if (window_.IsTicked(Option::MisSPDouble))
         MisSPDouble();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPReverse) && mayGiveLabels(0))
+    if (window_.IsTicked(Option::MisSPReverse))
         MisSPReverse();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPKeyboard) && mayGiveLabels(1))
+    if (window_.IsTicked(Option::MisSPKeyboard))
         MisSPAdjacent();
 }
 
-void DomainNameEngine::addMisspelling(const QString& cleaned) {
-    LocalDomainNameAdd(cleaned, QString());
+void DomainNameEngine::addMisspelling(const CandidateName& candidate) {
+    addCandidate(candidate);
     platform::YieldToEventLoop();
 }
 
@@ -43,21 +43,23 @@ void DomainNameEngine::MisSPMissing() {
     const CleanedText k(window_.KeywordText());
     for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i)
         if (!k.Part(i).isEmpty())
-            addMisspelling(k.Between(0, i) % k.Between(i + 1, k.size()));
+            addMisspelling(CandidateName({KeywordPart(k, 0, i), KeywordPart(k, i + 1, k.size())}));
 }
 
 void DomainNameEngine::MisSPDouble() {
     const CleanedText k(window_.KeywordText());
     for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i)
         if (!k.Part(i).isEmpty())
-            addMisspelling(k.Between(0, i + 1) % k.Part(i) % k.Between(i + 1, k.size()));
+            addMisspelling(
+                CandidateName({KeywordPart(k, 0, i + 1), k.Part(i), KeywordPart(k, i + 1, k.size())}));
 }
 
 void DomainNameEngine::MisSPReverse() {
     const CleanedText k(window_.KeywordText());
     for (qsizetype i = 0; i + 1 < k.size() && !generationStopped(); ++i)
         if (!k.Part(i).isEmpty() && !k.Part(i + 1).isEmpty())
-            addMisspelling(k.Between(0, i) % k.Part(i + 1) % k.Part(i) % k.Between(i + 2, k.size()));
+            addMisspelling(CandidateName(
+                {KeywordPart(k, 0, i), k.Part(i + 1), k.Part(i), KeywordPart(k, i + 2, k.size())}));
 }
 
 void DomainNameEngine::MisSPAdjacent() {
@@ -79,9 +81,10 @@ void DomainNameEngine::MisSPAdjacent() {
         const auto found = neighbours.constFind(keyword[i].unicode());
         if (found == neighbours.cend())
             continue;
-        for (const QChar neighbour : *found)
-            addMisspelling(k.Between(0, i) % DomainLabel::Clean(QString(neighbour)) %
-                           k.Between(i + 1, k.size()));
+        for (const QChar neighbour : *found) {
+            const QString replaced = DomainLabel::Clean(QString(neighbour));
+            addMisspelling(CandidateName({KeywordPart(k, 0, i), replaced, KeywordPart(k, i + 1, k.size())}));
+        }
         platform::YieldToEventLoop();
     }
 }

@@ -6,13 +6,12 @@
 #include "core/WriteSlices.h"
 #include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
-#include "engine/StopQuestion.h"
+#include "engine/StopQuestions.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
 #include <cmath>
-#include <QStringBuilder>
 
 namespace {
 
@@ -20,12 +19,6 @@ const QString insertName = QStringLiteral(
     "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)");
 
 } // namespace
-
-// Each candidate of a rule is at least as long, once cleaned, as the cleaned keyword less
-// `shorterBy` characters; a keyword too long for every one of them gives the rule nothing to do.
-bool DomainNameEngine::mayGiveLabels(int shorterBy) const {
-    return DomainLabel::Clean(window_.KeywordText()).size() - shorterBy <= DomainLabel::maximumLength;
-}
 
 void DomainNameEngine::GenerateDomainNames() {
     // A second generation started from the window while one yields does not run inside it.
@@ -73,9 +66,9 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
     if (!words)
         return;
     const QString keyword = window_.KeywordText();
+    const QString cleanedKeyword = DomainLabel::Clean(keyword);
+    const CandidateName::Piece k(cleanedKeyword, 0);
     const int step = static_cast<int>(std::lround(words->RecordCount() / 33.0));
-    // Every candidate holds the whole keyword.
-    const bool buildsCandidates = mayGiveLabels(0);
     if (generation_ && generation_->names)
         generation_->names->reserve(generation_->names->size() + 4 * words->RecordCount());
     const int wordField = words->FieldPosition(QStringLiteral("cWord"));
@@ -83,31 +76,33 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
     const int suffixField = words->FieldPosition(QStringLiteral("lSuffix"));
     for (words->MoveFirst(); !words->AtEnd() && !generationStopped(); words->MoveNext()) {
         raiseProgress(step);
-        if (!buildsCandidates) {
-            platform::YieldToEventLoop();
-            continue;
-        }
         const QString word = words->Text(wordField);
+        const QString w = DomainLabel::Clean(word);
         if (words->Boolean(prefixField)) {
-            LocalDomainNameAdd(word % keyword, word % u' ' % keyword);
+            addCandidate(CandidateName({w, k}, {word, u" ", keyword}));
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
-                LocalDomainNameAdd(word % u'-' % keyword, QString());
+                addCandidate(CandidateName({w, u"-", k}));
         }
         if (words->Boolean(suffixField)) {
-            LocalDomainNameAdd(keyword % word, keyword % u' ' % word);
+            addCandidate(CandidateName({k, w}, {keyword, u" ", word}));
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
-                LocalDomainNameAdd(keyword % u'-' % word, QString());
+                addCandidate(CandidateName({k, u"-", w}));
         }
         platform::YieldToEventLoop();
     }
 }
 
 void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& keywordForm) {
+    const QString cleaned = DomainLabel::Clean(name);
+    addCandidate(CandidateName({cleaned}, {keywordForm}));
+}
+
+void DomainNameEngine::addCandidate(const CandidateName& candidate) {
     if (generationStopped())
         return;
-    const QString cleaned = DomainLabel::Clean(name);
-    if (!countLabel(cleaned))
+    if (!countLabel(candidate))
         return;
+    const QString cleaned = candidate.Name();
     // During a generation the name joins the list's names at once and leaves them again when the
     // insert fails, so that it is looked up only once.
     NameSet* held = generationNames();
@@ -117,7 +112,7 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
     } else if (LocalDomainNameExists(cleaned)) {
         return;
     }
-    const QVariantList row{window_.DomainListID(), cleaned, keywordForm.toLower()};
+    const QVariantList row{window_.DomainListID(), cleaned, candidate.KeywordForm()};
     if (!generation_) {
         App::instance().SPTExecute(insertName, row);
         return;
@@ -132,9 +127,10 @@ void DomainNameEngine::LocalDomainNameAdd(const QString& name, const QString& ke
 }
 
 // A cleaned name that cannot be a domain name label is never stored: one that cleaning emptied,
-// one that begins or ends with "-", or one longer than a label may be.
-bool DomainNameEngine::countLabel(const QString& cleaned) {
-    const DomainLabel::Faults faults = DomainLabel::FaultsOf(cleaned);
+// one that begins or ends with "-", or one longer than a label may be. Each such name but the
+// empty one is counted once, by its fingerprint, so that a long one is never put together.
+bool DomainNameEngine::countLabel(const CandidateName& candidate) {
+    const DomainLabel::Faults faults = candidate.Faults();
     if (!generation_)
         return !faults;
     GenerationCounts& counts = generation_->counts;
@@ -142,7 +138,8 @@ bool DomainNameEngine::countLabel(const QString& cleaned) {
         ++counts.domainLabels;
         return true;
     }
-    if (!faults.testFlag(DomainLabel::Fault::Empty) && generation_->refused.insert(cleaned))
+    if (!faults.testFlag(DomainLabel::Fault::Empty) &&
+        generation_->refused.insert(generation_->fingerprints->Of(candidate)).second)
         counts.CountRefused(faults);
     return false;
 }
@@ -177,6 +174,7 @@ NameSet* DomainNameEngine::generationNames() {
 void DomainNameEngine::beginGeneration() {
     generation_.emplace();
     generation_->listId = window_.DomainListID();
+    generation_->fingerprints.emplace(DomainLabel::Clean(window_.KeywordText()));
     readHeldNames();
     generation_->slices.emplace(App::instance(), writeSliceLimits_);
     generation_->lostWrites = WriteSlices::LostWrites(App::instance());

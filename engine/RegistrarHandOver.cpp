@@ -45,5 +45,9 @@ void DomainNameEngine::RegDomainsOnWeb() {
             return; // stopped: nothing is handed over
     }
     platform::DesktopServices().SetClipboardText(names.join(u'\r'));
-    platform::DesktopServices().OpenUrl(QUrl(RegistrarAddress(names), QUrl::StrictMode));
+    // Many names make an address that no browser can be started with; the user still has them.
+    platform::OpenUrlOrSay(
+        QUrl(RegistrarAddress(names), QUrl::StrictMode),
+        QStringLiteral("The names are on the clipboard, but the registrar's page could not "
+                       "be opened in your web browser."));
 }

@@ -1,7 +1,7 @@
 #include "engine/frmImportLists2.h"
 
-#include "platform/BoundedTextBox.h"
-#include "platform/CaptionFit.h"
+#include "platform/widgets/BoundedTextBox.h"
+#include "platform/widgets/CaptionFit.h"
 #include "ui_frmImportLists2.h"
 
 frmImportLists2::frmImportLists2(QWidget* parent)

@@ -54,5 +54,5 @@ void frmMain::grdDomainLists_SelectionChanged() {
 void frmMain::grdDomainLists_CellDblClick() {
     const int first = domainLists_.Selection().FirstSelectedRow();
     nDomainListID = static_cast<int>(domainLists_.Row(first > 0 ? first : 1).ItemData().toLongLong());
-    ui->TabPanel1->SetValue(2);
+    SetTab(2);
 }

@@ -6,11 +6,12 @@
 #include "mainwindow/cntRegNamesAd.h"
 #include "mainwindow/NewsView.h"
 #include "platform/Desktop.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <array>
 #include <QLabel>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -91,7 +92,7 @@ void frmMain::SetConfigParams() {
 // The branded address when there is one, whatever caption the label shows.
 bool frmMain::lblLink_MouseDown(int number) {
     const QString& address = App::instance().cLinkURL.at(number - 1);
-    platform::DesktopServices().OpenUrl(QUrl(address.isEmpty() ? BuiltInLinkAddress(number) : address));
+    platform::OpenUrlOrSay(QUrl(address.isEmpty() ? BuiltInLinkAddress(number) : address));
     return false;
 }
 
@@ -108,7 +109,11 @@ void frmMain::HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink
         ui->HTMLViewer1->RefuseNavigation();
         return;
     }
-    platform::DesktopServices().OpenUrl(QUrl(URL));
+    // This runs inside the engine's navigation request, which a dialog's event loop must not run
+    // inside: a failure is said from the event loop.
+    const QUrl address(URL);
+    if (!platform::DesktopServices().OpenUrl(address))
+        QTimer::singleShot(0, this, [address] { platform::SayCannotOpen(address); });
     ui->HTMLViewer1->LoadPage(cURLOrig);
 }
 

@@ -69,7 +69,7 @@ QString cntRegNamesAd::ShortAddress(const QString& address) {
 
 // Opens the storefront address as read at open, unchanged, also when it is empty.
 bool cntRegNamesAd::lblClickHere_MouseDown(int, int) {
-    platform::DesktopServices().OpenUrl(QUrl(cGoDaddyResellerURL));
+    platform::OpenUrlOrSay(QUrl(cGoDaddyResellerURL));
     return false;
 }
 

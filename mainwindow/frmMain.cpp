@@ -5,16 +5,17 @@
 #include "mainwindow/GridDesign.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
-#include "platform/CaptionFit.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
-#include "platform/LongOperationInput.h"
 #include "platform/plugin/HostedControl.h"
-#include "platform/ProgressBar.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/CancelKey.h"
+#include "platform/widgets/CaptionFit.h"
+#include "platform/widgets/EdgeLocks.h"
+#include "platform/widgets/LongOperationInput.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -72,16 +72,14 @@ void frmMain::Layout() {
 
 void frmMain::CreateControls() {
     ui->setupUi(this);
-    setMenuBar(&MenuBar1::instance()); // setupUi leaves the bar alone, but keep it explicit
     const QSize designSize(837, 600);
     ui->TabPanel1->AttachPages();
     platform::EdgeLocks::Attach(ui->contentArea, designSize);
     resize(designSize.width(), designSize.height() + menuBar()->sizeHint().height());
 
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Action);
-    // Escape is the window's cancel key: it presses "Close".
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, ui->cmdClose, &QPushButton::click);
+    // Escape is the window's cancel key: it presses "Close" when no open list or menu takes it.
+    platform::SetCancelButton(this, ui->cmdClose);
 
     for (QLabel* label : {ui->lblHearFromYou1, ui->lblHearFromYou2}) {
         label->setCursor(Qt::PointingHandCursor);
@@ -187,7 +185,7 @@ void frmMain::FirstRun() {
             "This appears to be a new install - do you want to start by adding a new Domain Name list now?"),
         QStringLiteral("Please confirm"), platform::QuestionButtons::YesNo);
     if (answer == platform::Answer::Yes)
-        ui->TabPanel1->SetValue(2);
+        SetTab(2);
 }
 
 void frmMain::cmdClose_Action() {
@@ -215,8 +213,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void frmMain::openContactPage() {
-    platform::DesktopServices().OpenUrl(
-        QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
+    platform::OpenUrlOrSay(QUrl(ServiceAddresses::PublisherWebSite() + QStringLiteral("/contact.html")));
 }
 
 // A press on either contact label opens the contact page; the press is claimed, so the label
@@ -256,8 +253,13 @@ void frmMain::SetProgress(int value) {
     ui->ProgressBar1->SetValue(value);
 }
 
+// The panel raises its change only when its value changes; the tab already shown is prepared
+// again here, so that every setting of the value runs the tab change.
 void frmMain::SetTab(int value) {
-    ui->TabPanel1->SetValue(value);
+    if (ui->TabPanel1->Value() == value)
+        TabPanelChange(value);
+    else
+        ui->TabPanel1->SetValue(value);
 }
 
 void frmMain::RedrawNow() {

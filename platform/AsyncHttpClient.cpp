@@ -52,8 +52,10 @@ AsyncHttpClient::Dispatch::Dispatch(AsyncHttpClient& owner) : client(owner) {
 }
 
 AsyncHttpClient::Dispatch::~Dispatch() {
-    if (--client.depth_ == 0)
-        client.reportEndIfIdle();
+    if (--client.depth_ > 0)
+        return;
+    client.releaseSpent();
+    client.reportEndIfIdle();
 }
 
 AsyncHttpClient::AsyncHttpClient(QObject* parent)
@@ -64,6 +66,7 @@ AsyncHttpClient::AsyncHttpClient(QObject* parent)
 
 AsyncHttpClient::~AsyncHttpClient() {
     endTransfer();
+    releaseSpent();
 }
 
 void AsyncHttpClient::SetRequestHeader(const QString& name, const QString& value) {
@@ -138,9 +141,18 @@ void AsyncHttpClient::endTransfer() {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::NoError && status < 400)
             reply->abort();
-        DiscardReply(reply);
+        // Inside a handler the reply may be the one emitting: it goes once the handlers are done.
+        if (depth_ > 0)
+            spent_.push_back(reply);
+        else
+            DiscardReply(reply);
     }
     file_.reset();
+}
+
+void AsyncHttpClient::releaseSpent() {
+    for (QNetworkReply* reply : std::exchange(spent_, {}))
+        DiscardReply(reply, ReplyDelete::NextPass);
 }
 
 void AsyncHttpClient::connectReply(QNetworkReply* reply, quint64 id) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <vector>
 
 class QFile;
 class QNetworkReply;
@@ -116,6 +117,8 @@ private:
     bool failTooLong();
     void fail(int code);
     void reportEndIfIdle();
+    // Lets go of the replies ended inside the handlers, once every handler has returned.
+    void releaseSpent();
     bool current(quint64 id) const { return id == requestId_ && reply_ != nullptr; }
 
     // Counts the handlers on the stack, so that the end of a request is reported only once
@@ -132,6 +135,7 @@ private:
     FormFields fields_;
     QList<QPair<QString, QString>> headers_;
     QNetworkReply* reply_ = nullptr;
+    std::vector<QNetworkReply*> spent_;
     std::unique_ptr<QFile> file_;
     QUrl url_;
     quint64 requestId_ = 0;

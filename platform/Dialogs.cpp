@@ -1,19 +1,12 @@
 #include "platform/Dialogs.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
-
-ModalResponder& installedModalResponder() {
-    static ModalResponder responder;
-    return responder;
-}
 
 DialogResponder& installedResponder() {
     static DialogResponder responder;
@@ -32,53 +25,50 @@ void runBeforeModal() {
 
 int openModals = 0;
 
-// Counts a dialog of the seam as open while it is shown or answered.
-class OpenModal {
-public:
-    OpenModal() { ++openModals; }
-    ~OpenModal() { --openModals; }
-    OpenModal(const OpenModal&) = delete;
-    OpenModal& operator=(const OpenModal&) = delete;
-};
-
-QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
-    switch (icon) {
-    case DialogRequest::Icon::Note:
-        return QMessageBox::Information;
-    case DialogRequest::Icon::Caution:
-        return QMessageBox::Warning;
-    case DialogRequest::Icon::Question:
-        return QMessageBox::Question;
-    case DialogRequest::Icon::Stop:
-        return QMessageBox::Critical;
-    case DialogRequest::Icon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
+std::vector<std::function<void()>>& afterModals() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
 }
 
-int showWithQt(const DialogRequest& request) {
-    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QList<QPushButton*> buttons;
-    for (const QString& caption : request.buttons)
-        buttons.append(box.addButton(caption, QMessageBox::ActionRole));
-    if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
-        box.setDefaultButton(buttons[request.defaultButton]);
-    if (request.escapeButton >= 0 && request.escapeButton < buttons.size())
-        box.setEscapeButton(buttons[request.escapeButton]);
-    box.exec();
-    return buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+// Posted, so that the actions run once the code that showed the dialog has taken its answer.
+void postAfterModals() {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (openModals > 0)
+            return; // another dialog opened meanwhile: its close posts the run again
+        for (auto& action : std::exchange(afterModals(), {}))
+            action();
+    });
+}
+
+struct ToolkitDialogs {
+    DialogResponder showDialog;
+    FileChooser chooseFile;
+    DialogParentChooser chooseParent;
+};
+ToolkitDialogs& toolkitDialogs() {
+    static ToolkitDialogs dialogs;
+    return dialogs;
 }
 
 } // namespace
 
-int ShowDialog(const DialogRequest& request) {
+ModalScope::ModalScope() {
     runBeforeModal();
-    const OpenModal open;
+    ++openModals;
+}
+
+ModalScope::~ModalScope() {
+    if (--openModals == 0 && !afterModals().empty())
+        postAfterModals();
+}
+
+int ShowDialog(const DialogRequest& request) {
+    const ModalScope modal;
+    DialogRequest placed = request;
+    placed.parent = toolkitDialogs().chooseParent ? toolkitDialogs().chooseParent() : nullptr;
     if (installedResponder())
-        return installedResponder()(request);
-    return showWithQt(request);
+        return installedResponder()(placed);
+    return toolkitDialogs().showDialog ? toolkitDialogs().showDialog(placed) : -1;
 }
 
 void SetDialogResponder(DialogResponder responder) {
@@ -96,6 +86,12 @@ void Alert(const QString& text) {
 
 bool ModalIsOpen() {
     return openModals > 0;
+}
+
+void WhenModalsClosed(std::function<void()> action) {
+    afterModals().push_back(std::move(action));
+    if (openModals == 0)
+        postAfterModals();
 }
 
 bool AskToStopOrGoOn(const QString& text, const QString& stopCaption) {
@@ -136,19 +132,6 @@ Answer AskQuestion(const QString& text, const QString& title, QuestionButtons bu
     return chosen >= 0 && chosen < answers.size() ? answers[chosen] : Answer::None;
 }
 
-void RunModal(QDialog& dialog) {
-    runBeforeModal();
-    const OpenModal open;
-    dialog.setModal(true);
-    if (installedModalResponder()) {
-        dialog.show();
-        installedModalResponder()(dialog);
-        dialog.hide();
-        return;
-    }
-    dialog.exec();
-}
-
 namespace {
 FileChooser& installedFileChooser() {
     static FileChooser chooser;
@@ -157,19 +140,18 @@ FileChooser& installedFileChooser() {
 } // namespace
 
 QString ChooseFileToOpen(const QString& filter) {
-    runBeforeModal();
-    const OpenModal open;
+    const ModalScope modal;
     if (installedFileChooser())
         return installedFileChooser()(filter);
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+    return toolkitDialogs().chooseFile ? toolkitDialogs().chooseFile(filter) : QString();
 }
 
 void SetFileChooser(FileChooser chooser) {
     installedFileChooser() = std::move(chooser);
 }
 
-void SetModalResponder(ModalResponder responder) {
-    installedModalResponder() = std::move(responder);
+void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile, DialogParentChooser chooseParent) {
+    toolkitDialogs() = {std::move(showDialog), std::move(chooseFile), std::move(chooseParent)};
 }
 
 void SetBeforeModal(std::function<void()> action) {

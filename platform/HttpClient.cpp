@@ -57,6 +57,8 @@ QString HttpClient::Post(const QUrl& url, std::chrono::milliseconds timeout) {
     } else {
         reply->abort();
     }
+    // The local wait has returned, so no handler of the reply runs: it goes at once, and a long
+    // run of requests holds one reply at a time.
     DiscardReply(reply);
     return answered ? QString::fromUtf8(body) : QString();
 }

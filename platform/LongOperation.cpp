@@ -1,12 +1,11 @@
 #include "platform/LongOperation.h"
 
 #include "platform/Dialogs.h"
-#include "platform/FramePacing.h"
 
 #include <algorithm>
-#include <QApplication>
+#include <chrono>
+#include <QCoreApplication>
 #include <QTimer>
-#include <QWidget>
 #include <utility>
 #include <vector>
 
@@ -68,51 +67,65 @@ void postWaitingRun() {
     QTimer::singleShot(0, QCoreApplication::instance(), runWaiting);
 }
 
+LongOperation::WindowState& windowState() {
+    static LongOperation::WindowState state;
+    return state;
+}
+
 // A paint that yields (it walks a record set to a row it draws) must not open a dialog.
 bool insidePaint() {
-    const QWidgetList widgets = QApplication::allWidgets();
-    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
-        return widget->testAttribute(Qt::WA_WState_InPaintEvent);
-    });
+    return windowState().insidePaint && windowState().insidePaint();
 }
 
 bool modalDialogOpen() {
-    return ModalIsOpen() || QApplication::activeModalWidget() != nullptr;
+    return ModalIsOpen() || (windowState().modalWindowOpen && windowState().modalWindowOpen());
 }
 
-void askOutsidePaint() {
+// How often a stop question that waits behind a modal window of the toolkit's own looks again.
+constexpr std::chrono::milliseconds modalWindowPoll(100);
+
+} // namespace
+
+void LongOperation::askOutsidePaint() {
     StopRequest& request = stopRequest();
-    if (!request.open || request.asking || !LongOperation::IsRunning())
+    if (!request.open || request.asking || !IsRunning())
         return;
     if (insidePaint()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), askOutsidePaint);
+        QTimer::singleShot(0, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
+        return;
+    }
+    // A message opened meanwhile (the operation's own, after the paint): that one is answered
+    // first, and the question waits until it has closed.
+    if (ModalIsOpen()) {
+        WhenModalsClosed(&LongOperation::askOutsidePaint);
         return;
     }
     if (modalDialogOpen()) {
-        request = {}; // a question is open already: that one is answered first
+        QTimer::singleShot(modalWindowPoll, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
         return;
     }
-    request.asking = true;
-    const LongOperation::StopQuestion question = running().front()->Question();
-    const bool stop = AskToStopOrGoOn(question.text, question.stopCaption);
-    std::vector<Action> afterStop = std::exchange(request, {}).afterStop;
-    if (!stop)
-        return;
-    LongOperation::StopRunning();
+    std::vector<Action> afterStop;
+    if (running().front()->stopped_) {
+        // The answer to that message stopped the operation: nothing is left to ask.
+        afterStop = std::exchange(request, {}).afterStop;
+    } else {
+        request.asking = true;
+        const StopQuestion question = running().front()->Question();
+        const bool stop = AskToStopOrGoOn(question.text, question.stopCaption);
+        afterStop = std::exchange(request, {}).afterStop;
+        if (!stop)
+            return;
+        StopRunning();
+    }
     for (Action& action : afterStop)
-        LongOperation::WhenIdle(std::move(action));
+        WhenIdle(std::move(action));
 }
-
-} // namespace
 
 LongOperation::LongOperation(const QString& what)
     : LongOperation(StopQuestion{QStringLiteral("Stop %1?").arg(what), QStringLiteral("Stop")}) {}
 
 LongOperation::LongOperation(StopQuestion question) : question_(std::move(question)) {
     running().push_back(this);
-    // The windows are painted at the display's rate while it runs, its local waits included.
-    if (QCoreApplication::instance())
-        FramePacing::Instance();
 }
 
 LongOperation::~LongOperation() {
@@ -172,6 +185,10 @@ void LongOperation::WhenIdle(std::function<void()> action) {
     waiting().push_back(std::move(action));
     if (!IsRunning())
         postWaitingRun();
+}
+
+void LongOperation::SetWindowState(WindowState state) {
+    windowState() = std::move(state);
 }
 
 LongOperation::OnStop::OnStop(std::function<void()> action) : action_(std::move(action)) {

@@ -40,15 +40,26 @@ public:
     static void StopRunning();
 
     // Asks, through the dialog seam, whether to stop the running operation: at once, or, from
-    // inside a paint, as soon as the event loop is outside it. Stop marks it stopped and queues
-    // `afterStop` to run once it has ended; "Go On" drops `afterStop`. An operation that ends
-    // before it was asked runs `afterStop` as if stopped. Nothing is asked while another modal
-    // dialog is open, nor twice at a time: a request that comes meanwhile joins the open one.
+    // inside a paint, as soon as the event loop is outside it and any message the operation has
+    // opened by then has closed. Stop marks it stopped and queues `afterStop` to run once it has
+    // ended; "Go On" drops `afterStop`. An operation that ends, or is stopped, before it was
+    // asked runs `afterStop` as if stopped. Nothing is asked while another modal dialog is open,
+    // nor twice at a time: a request that comes meanwhile joins the open one.
     static void AskToStop(std::function<void()> afterStop = {});
 
     // Runs the action now when no operation runs (and none waits), else from the event loop once
     // the running one has ended; actions run in the order they were given.
     static void WhenIdle(std::function<void()> action);
+
+    // What the widget layer tells of its widgets, installed at start-up: whether one is being
+    // painted (a paint that yields opens no question: the stop question waits until the event
+    // loop is outside it) and whether a modal window of the toolkit is open (no stop question
+    // opens over it). Until it is installed, neither holds.
+    struct WindowState {
+        std::function<bool()> insidePaint;
+        std::function<bool()> modalWindowOpen;
+    };
+    static void SetWindowState(WindowState state);
 
     // Runs an action as soon as the running operations are stopped, for as long as it lives: a
     // local wait (a request) ends at once instead of at its time-out.
@@ -65,6 +76,10 @@ public:
     };
 
 private:
+    // Asks the waiting stop question once the event loop is outside every paint and no message
+    // is open.
+    static void askOutsidePaint();
+
     StopQuestion question_;
     bool stopped_ = false;
 };

@@ -43,14 +43,22 @@ qint64 ReadBufferFor(qint64 answerLimit) {
     return answerLimit > 0 ? std::min(answerLimit, kLargestReadBuffer) : kLargestReadBuffer;
 }
 
-void DiscardReply(QNetworkReply* reply) {
+void DiscardReply(QNetworkReply* reply, ReplyDelete when) {
     // Deleting a reply aborts its request in the network thread. A reply with a read buffer can
     // finish here while that thread is still tidying its connection, and the abort would then
     // close a connection that the next request could reuse; so a finished reply's request is
     // left to end by itself.
     if (reply->isFinished())
         QObject::disconnect(reply, SIGNAL(abortHttpRequest()), nullptr, nullptr);
-    reply->deleteLater();
+    if (when == ReplyDelete::Now) {
+        delete reply;
+        return;
+    }
+    // A call queued on the manager, which owns its replies: the event queue delivers it at any
+    // loop depth, and it goes with the manager should that go first.
+    QMetaObject::invokeMethod(
+        reply->manager(), [reply = QPointer<QNetworkReply>(reply)] { delete reply.data(); },
+        Qt::QueuedConnection);
 }
 
 QNetworkAccessManager& SharedNetworkAccess() {

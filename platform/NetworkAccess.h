@@ -17,9 +17,20 @@ namespace platform {
 // request's answer limit (kAnswerLimitAttribute).
 QNetworkAccessManager& SharedNetworkAccess();
 
+// When DiscardReply deletes the reply.
+enum class ReplyDelete {
+    // At once: the client is not inside a handler of the reply's signals.
+    Now,
+    // At the next pass of whichever event loop runs then, a long operation's yield or local wait
+    // included: the client lets the reply go from a handler of its signals, which the reply goes
+    // on emitting after the handler returns. (A deleteLater would wait for the event loop
+    // outside every long operation, and a long check's replies would pile up until its end.)
+    NextPass,
+};
+
 // Lets a reply go once its client is done with it (the clients' one way of deleting a reply):
 // a request that is still running is aborted, one that has finished keeps its connection.
-void DiscardReply(QNetworkReply* reply);
+void DiscardReply(QNetworkReply* reply, ReplyDelete when = ReplyDelete::Now);
 
 // The request attribute with the most bytes the answer body may have (a qint64); without it, or
 // at 0, the body has no limit and streams to its client's file.

@@ -99,8 +99,14 @@ private:
     void failRedirect(const QString& reason);
     void failStatus(const QStringList& logLines);
     void offerDownload();
-    // Moves the verified download to where the user finds it; returns the alert that says where.
-    QString saveUpdateFile();
+    // What the window and the alert say of a declined update once it has been moved.
+    struct SavedUpdate {
+        QString status;
+        QString logLine;
+        QString message;
+    };
+    // Moves the verified download to where the user finds it; returns the texts that say where.
+    SavedUpdate saveUpdateFile();
 
     // The check's private folder, made on first use; empty when none can be made.
     QString privateFolder();

@@ -108,18 +108,24 @@ void VersionCheck::launchUpdate() {
         const platform::Answer answer =
             platform::AskQuestion(QStringLiteral("Download Complete, Would You Like To Launch The Update?"),
                                   QStringLiteral("Download Complete"), platform::QuestionButtons::YesNo);
+        QString notLaunched;
         if (answer == platform::Answer::Yes) {
             View().SetStatusText(QStringLiteral("Launching Update"));
-            keepPrivateFolder(); // the launched file is read after the program has ended
-            platform::DesktopServices().OpenFile(oUpdateFile->localFile);
-            Close();
-            if (App::exists())
-                App::instance().Quit(0);
-            return;
+            if (platform::DesktopServices().OpenFile(oUpdateFile->localFile)) {
+                keepPrivateFolder(); // the launched file is read after the program has ended
+                Close();
+                if (App::exists())
+                    App::instance().Quit(0);
+                return;
+            }
+            // Nothing could open the file: it is saved where the user finds it, as when the
+            // launch is declined, and the program stays.
+            notLaunched = QStringLiteral("The update could not be launched.\n\n");
         }
-        View().SetStatusText(QStringLiteral("New Version Saved To Desktop"));
-        View().AppendLog(QStringLiteral("Upgrade Not Installed. File saved to desktop."));
-        platform::Alert(saveUpdateFile());
+        const SavedUpdate saved = saveUpdateFile();
+        View().SetStatusText(saved.status);
+        View().AppendLog(saved.logLine);
+        platform::Alert(notLaunched + saved.message);
     } else {
         platform::Alert(QStringLiteral("File Failed Verification!"));
         Close();
@@ -131,17 +137,17 @@ void VersionCheck::launchUpdate() {
     Close();
 }
 
-QString VersionCheck::saveUpdateFile() {
+VersionCheck::SavedUpdate VersionCheck::saveUpdateFile() {
     struct Place {
         QString folder;
-        QString name;
+        QString name; // as the status names it; the log has it in lower case
     };
     // The Desktop first; where there is none, or it takes no file, the download folder, then
     // the home folder.
     const Place places[] = {
-        {platform::DesktopFolder(), QStringLiteral("Your Desktop")},
-        {platform::DownloadFolder(), QStringLiteral("Your Download Folder")},
-        {platform::HomeFolder(), QStringLiteral("Your Home Folder")},
+        {platform::DesktopFolder(), QStringLiteral("Desktop")},
+        {platform::DownloadFolder(), QStringLiteral("Download Folder")},
+        {platform::HomeFolder(), QStringLiteral("Home Folder")},
     };
     for (const Place& place : places) {
         if (place.folder.isEmpty() || !QFileInfo(place.folder).isDir())
@@ -149,13 +155,17 @@ QString VersionCheck::saveUpdateFile() {
         if (const std::optional<QString> saved =
                 platform::MoveFileIntoFolder(oUpdateFile->localFile, place.folder)) {
             oUpdateFile->localFile = *saved;
-            return QStringLiteral("The Update File Has Been Saved To ") + place.name +
-                   QStringLiteral("\n\n") + *saved;
+            return {QStringLiteral("New Version Saved To ") + place.name,
+                    QStringLiteral("Upgrade Not Installed. File saved to ") + place.name.toLower() + u'.',
+                    QStringLiteral("The Update File Has Been Saved To Your ") + place.name +
+                        QStringLiteral("\n\n") + *saved};
         }
     }
     keepPrivateFolder();
-    return QStringLiteral("The Update File Could Not Be Moved. It Has Been Kept At\n\n") +
-           oUpdateFile->localFile;
+    return {QStringLiteral("New Version Could Not Be Moved"),
+            QStringLiteral("Upgrade Not Installed. File could not be moved."),
+            QStringLiteral("The Update File Could Not Be Moved. It Has Been Kept At\n\n") +
+                oUpdateFile->localFile};
 }
 
 void VersionCheck::handleException(const QString& message) {

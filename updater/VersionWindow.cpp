@@ -1,5 +1,6 @@
 #include "updater/VersionWindow.h"
 
+#include "platform/widgets/CancelKey.h"
 #include "updater/VersionCheck.h"
 
 #include "ui_VersionWindow.h"
@@ -8,7 +9,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -53,8 +53,7 @@ VersionWindow::VersionWindow() : QWidget(nullptr, Qt::Tool), ui(std::make_unique
         move(screen->availableGeometry().center() - rect().center());
 
     // The right button has the cancel role: Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, ui->stopDone, &QPushButton::click);
+    platform::SetCancelButton(this, ui->stopDone);
     connect(ui->stopDone, &QPushButton::clicked, this, [this] { stopDone_Action(); });
     connect(ui->startTry, &QPushButton::clicked, this, [this] { startTry_Action(); });
     connect(ui->DisclosureTriangle1, &QToolButton::toggled, this, [this] { DisclosureTriangle1_Action(); });

@@ -4,10 +4,14 @@
 #include "core/DatabaseSchema.h"
 #include "tests/support/QtPrinting.h"
 
+#include <climits>
+#include <cstring>
 #include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <system_error>
 
@@ -56,6 +60,15 @@ protected:
         EXPECT_TRUE(HasColumn("tDomainNames", "cDomainNameWithSpaces"));
         EXPECT_EQ(Column("SELECT cName FROM tCategories WHERE CategoryID = 1"), QStringList{"Default"});
         EXPECT_TRUE(app->oDB->TableColumns("tRegionalWords").isEmpty());
+    }
+    // Starts again and expects a new file, made as a first start makes it, without a word.
+    void RestartOnANewFile() {
+        dialogs.Clear();
+        Restart();
+        EXPECT_FALSE(app->QuitRequested());
+        EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
+        ExpectVersion3Schema();
+        EXPECT_EQ(Count("tAddOnWords"), 19);
     }
 };
 
@@ -224,12 +237,7 @@ TEST_F(DatabaseFileTest, FileWithoutTablesIsBuiltAfresh) {
         RemoveDatabaseFile();
         c.make();
         QFile(leftover).open(QIODevice::WriteOnly);
-        dialogs.Clear();
-        Restart();
-        EXPECT_FALSE(app->QuitRequested());
-        EXPECT_TRUE(dialogs.Requests().empty()) << dialogs.Texts().join('\n').toStdString();
-        ExpectVersion3Schema();
-        EXPECT_EQ(Count("tAddOnWords"), 19);
+        RestartOnANewFile();
         EXPECT_EQ(QDir(QFileInfo(App::DatabasePath()).path()).entryList({"Vantrel.rsd.new-*"}),
                   QStringList());
         QFile::remove(leftover);
@@ -270,14 +278,97 @@ TEST_F(DatabaseFileTest, BuildFilesOfAKilledStartAreRemovedAndNothingElse) {
         QFile::remove(folder.filePath(file.name));
 }
 
-TEST_F(DatabaseFileTest, LogWithoutItsFileIsNotBuiltOver) {
-    // SQLite would apply a log left beside a missing file to the new file that takes its name.
-    ASSERT_TRUE(QDir().mkpath(App::DatabasePath() + "-wal"));
-    Open();
-    QDir().rmdir(App::DatabasePath() + "-wal");
+// A killed run leaves its log and the log's index beside its file, or a rollback journal; with
+// the file deleted, they belong to no database. SQLite would apply them to a new file under that
+// name: they are set aside, kept as they are under their name, ".orphaned-" and the time, and the
+// database is created as on a first start.
+TEST_F(DatabaseFileTest, SideFilesOfAGoneDatabaseAreSetAsideAndTheFileIsCreated) {
+    const QDir folder = QFileInfo(App::DatabasePath()).dir();
+    const QString database = App::DatabasePath();
+    // A real log and index, of a database with a table that its file does not hold yet.
+    const auto leaveLogOfAGoneDatabase = [&] {
+        QTemporaryDir copies;
+        {
+            Database gone;
+            gone.SetFile(database);
+            ASSERT_TRUE(gone.CreateFile().ok());
+            ASSERT_TRUE(gone.Execute("PRAGMA wal_autocheckpoint=0").ok());
+            ASSERT_TRUE(gone.Execute("CREATE TABLE tGone (x); INSERT INTO tGone VALUES (1)").ok());
+            for (const QString suffix : {"-wal", "-shm"})
+                ASSERT_TRUE(QFile::copy(database + suffix, copies.filePath(suffix)));
+        }
+        RemoveDatabaseFile();
+        for (const QString suffix : {"-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(copies.filePath(suffix), database + suffix));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QStringList suffixes;
+    } cases[] = {
+        {"a log and its index", leaveLogOfAGoneDatabase, {"-wal", "-shm"}},
+        {"a rollback journal",
+         [&] { QFile(database + "-journal").open(QIODevice::WriteOnly); },
+         {"-journal"}},
+        {"a folder at the log's name", [&] { QDir().mkpath(database + "-wal"); }, {"-wal"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        RemoveDatabaseFile();
+        c.make();
+        QHash<QString, QByteArray> left;
+        for (const QString& suffix : c.suffixes) {
+            QFile file(database + suffix);
+            left[suffix] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        RestartOnANewFile();
+        EXPECT_TRUE(app->oDB->TableColumns("tGone").isEmpty());
+        app.reset();
+        for (const QString& suffix : c.suffixes) {
+            const QStringList aside = folder.entryList({"Vantrel.rsd" + suffix + ".orphaned-*"},
+                                                       QDir::AllEntries | QDir::Hidden | QDir::System);
+            ASSERT_EQ(aside.size(), 1) << suffix.toStdString();
+            EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(
+                                               "Vantrel\\.rsd" + suffix + "\\.orphaned-[0-9]{8}-[0-9]{6}"))
+                            .match(aside[0])
+                            .hasMatch())
+                << aside[0].toStdString();
+            QFile file(folder.filePath(aside[0]));
+            EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), left[suffix]);
+            file.close();
+            QFile::remove(folder.filePath(aside[0]));
+            QDir().rmdir(folder.filePath(aside[0]));
+        }
+    }
+}
 
-    EXPECT_TRUE(app->QuitRequested());
+// Where a side file cannot be set aside (here: its new name would be longer than a path may
+// be), the start says which file is in the way and leaves it there.
+TEST_F(DatabaseFileTest, ASideFileThatCannotBeSetAsideIsNamed) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    // A folder whose path leaves room for the database's names, but not for the side file's
+    // name set aside.
+    QString deep = temp.path();
+    const int length = PATH_MAX - 1 - int(strlen("/Vantrel.rsd-wal.orphaned-20260101-120000")) + 5;
+    while (deep.size() < length)
+        deep += '/' + QString(qMin(200, length - int(deep.size()) - 1), 'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", deep.toUtf8());
+    const QString wal = App::DatabasePath() + "-wal";
+    ASSERT_TRUE(QFile(wal).open(QIODevice::WriteOnly));
+    Open();
+    const bool created = QFile::exists(App::DatabasePath());
+    app.reset();
+    qputenv("XDG_DATA_HOME", dataHome);
+
     EXPECT_EQ(dialogs.Texts(),
-              QStringList{"Database Error\n\nThere was an error when creating the database."});
-    EXPECT_FALSE(QFile::exists(App::DatabasePath()));
+              QStringList{"Database Error\n\nThere was an error when creating the database.\n\nA file left "
+                          "beside it could not be moved aside: " +
+                          wal + "\nReason: " +
+                          QString::fromStdString(std::generic_category().message(ENAMETOOLONG))});
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(QFile::exists(wal));
 }

@@ -187,3 +187,59 @@ TEST_F(DatabaseTransactionsTest, ASliceWrittenAgainOntoAFullerDiskKeepsWhatFits)
     EXPECT_EQ(db.Execute("INSERT INTO tNames (name) VALUES (?)", {name(static_cast<int>(kept.size()))}).code,
               SQLITE_FULL);
 }
+
+// A write whose effect depends on when or how often it runs stands alone: the slice before it is
+// committed first, and it is never written again, so that what the caller saw is what the file
+// keeps after the database undoes the slice that follows. The first case's statement was prepared
+// before a trigger that reads total_changes() was added: SQLite prepares it again by itself.
+TEST_F(DatabaseTransactionsTest, AWriteThatWouldRunDifferentlyAgainIsNeverWrittenAgain) {
+    const struct {
+        const char* title;
+        const char* setup;
+        std::function<QString()> write; // inside the slice; gives what the caller saw
+        const char* stored;
+    } cases[] = {
+        {"a trigger added later reads total_changes()",
+         "CREATE TEMP TRIGGER counted AFTER INSERT ON main.tNames WHEN NEW.name = 'counted' "
+         "BEGIN INSERT INTO tLog VALUES (total_changes(), NEW.id); END",
+         [this] {
+             EXPECT_TRUE(Write("counted"));
+             return db.Select("SELECT changed FROM tLog").records->Text(1);
+         },
+         "SELECT changed FROM tLog"},
+        {"random()", "",
+         [this] {
+             return db.Select("INSERT INTO tLog VALUES (random(), 0) RETURNING changed").records->Text(1);
+         },
+         "SELECT changed FROM tLog"},
+        {"randomblob()", "",
+         [this] {
+             return db.Select("INSERT INTO tFiller VALUES (randomblob(16)) RETURNING hex(b)")
+                 .records->Text(1);
+         },
+         "SELECT hex(b) FROM tFiller"},
+        {"the clock", "",
+         [this] {
+             return db.Select("INSERT INTO tLog VALUES (julianday('now'), 0) RETURNING changed")
+                 .records->Text(1);
+         },
+         "SELECT changed FROM tLog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString path = MakeFile("repeat.db");
+        Connect(path);
+        ASSERT_TRUE(Write("before")); // prepares the insert
+        ASSERT_TRUE(db.Execute(c.setup).ok());
+        db.BeginSlices({1000, 1h});
+        ASSERT_TRUE(db.Execute("UPDATE tCounter SET x = x + 1").ok());
+        const QString seen = c.write();
+        EXPECT_EQ(Committed(path, "SELECT x FROM tCounter"), QStringList{"1"});
+        EXPECT_FALSE(Write("undo"));
+        EXPECT_TRUE(db.EndSlices().ok());
+        EXPECT_EQ(db.LostWrites(), 0u);
+        EXPECT_EQ(Committed(path, c.stored), QStringList{seen});
+        db.Close();
+        QFile::remove(path);
+    }
+}

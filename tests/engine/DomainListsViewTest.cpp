@@ -1,5 +1,6 @@
 // The domain lists view, removing lists and the keyword import.
 #include "engine/frmImportLists2.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 

@@ -75,6 +75,41 @@ TEST_F(DomainRegistrationTest, ResellerAccountIsEncodedAndMayBeEmpty) {
     }
 }
 
+TEST_F(DomainRegistrationTest, AHandOverWhoseBrowserCannotBeOpenedSaysThatTheNamesAreOnTheClipboard) {
+    const QString failure = "The names are on the clipboard, but the registrar's page could not be opened "
+                            "in your web browser.";
+    const QString tooLong =
+        "\n\nIts address is longer than the 128 KB that the system lets a program hand to the browser.";
+    const struct {
+        const char* name;
+        int names; // "name0000.com" and so on, 15 bytes of address each with its separator
+        bool browserStarts;
+        size_t tried;
+        QString message;
+    } cases[] = {
+        {"an address past the system's limit", 9000, true, 0, failure + tooLong},
+        {"a browser that fails", 3, false, 1, failure},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tRegisterDomains"));
+        app->oDB->BeginTransaction();
+        QStringList names;
+        for (int i = 0; i < c.names; ++i) {
+            names << QStringLiteral("name%1.com").arg(i, 4, 10, QLatin1Char('0'));
+            app->oDB->Execute("INSERT INTO tRegisterDomains (cDomainName, lSelected) VALUES (?, 1)",
+                              {names.last()});
+        }
+        app->oDB->Commit();
+        desktop.openedUrls.clear();
+        desktop.browserStarts = c.browserStarts;
+        dialogs.Clear();
+        engine.RegDomainsOnWeb();
+        EXPECT_EQ(desktop.openedUrls.size(), c.tried) << c.name;
+        EXPECT_EQ(desktop.clipboard, names.join(u'\r')) << c.name;
+        EXPECT_EQ(dialogs.Texts(), QStringList{c.message}) << c.name;
+    }
+}
+
 TEST_F(DomainRegistrationTest, RegisterWithoutTickedNamesOnlyAsks) {
     desktop.clipboard = "kept";
     ASSERT_TRUE(

@@ -5,8 +5,8 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
-#include "platform/CaptionFit.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/CaptionFit.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/NewsFixture.h"
 #include "tests/support/QtPrinting.h"
 

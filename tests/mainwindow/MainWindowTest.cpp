@@ -7,9 +7,11 @@
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/DialogRecorder.h"
 
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/support/QtPrinting.h"
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -119,6 +121,33 @@ TEST_F(MainWindowTest, EscapePressesCloseAndTheWindowCloses) {
     ASSERT_TRUE(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Escape goes to what is open first: the popup takes it and closes; the window stays. (With
+// nothing open it presses Close, as the test above shows.)
+TEST_F(MainWindowTest, EscapeClosesAnOpenListOrMenuAndTheWindowStays) {
+    dialogs.Answer("No");
+    frmMain& window = OpenWindow();
+    const struct {
+        int tab;
+        const char* control;
+    } cases[] = {{4, "cboCategory"}, {2, "cboGenCategory"}, {0, nullptr /* the File menu */}};
+    for (const auto& c : cases) {
+        window.TabPanel1()->SetValue(c.tab);
+        if (c.control) {
+            auto* list = window.findChild<QComboBox*>(c.control);
+            list->setFocus();
+            list->showPopup();
+        } else {
+            MenuBar1::instance().FileMenu()->popup(window.mapToGlobal(QPoint(10, 10)));
+        }
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_TRUE(popup) << c.tab;
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible()) << c.tab;
+        EXPECT_FALSE(QApplication::activePopupWidget()) << c.tab;
+        EXPECT_TRUE(window.isVisible()) << c.tab;
+    }
 }
 
 TEST_F(MainWindowTest, ContactLabelsOpenTheContactPageOncePerPress) {

@@ -4,7 +4,8 @@
 #include "mainwindow/frmAddWord.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
@@ -44,22 +45,34 @@ TEST_F(TabsTest, NewsViewShowsOnlyOnTheMainTab) {
     }
 }
 
-TEST_F(TabsTest, AddListOpensAnEmptyGenerateTab) {
+TEST_F(TabsTest, NewListEmptiesTheNamesViewFromTheTabItIsOn) {
     AddLists();
-    Window().TabPanel1()->SetValue(1);
-    EXPECT_EQ(Window().nCountDomainLists, 2);
-    EXPECT_EQ(Window().DomainListID(), 2); // "boots" comes first by name
-    Click("cmdAddList");
-    EXPECT_EQ(Tab(), 2);
-    EXPECT_EQ(Window().DomainListID(), -1);
-    EXPECT_TRUE(Window().lDomainListAdd);
-    EXPECT_EQ(Control<QLineEdit>("txtDomainList")->text(), "");
-    EXPECT_EQ(Window().grdDomainNames().Rows(), 0);
-
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected) VALUES "
+                                "(2, 'boots', 1), (2, 'redboots', 1)"));
+    frmMain& window = Window();
+    window.grdDomainNames_ControlCreated();
+    const struct {
+        int tab;
+        const char* button;
+    } cases[] = {{1, "cmdAddList"}, {2, "cmdGenClearList1"}};
+    for (const auto& c : cases) {
+        window.TabPanel1()->SetValue(1);
+        EXPECT_EQ(window.nCountDomainLists, 2);
+        EXPECT_EQ(window.DomainListID(), 2) << c.button; // "boots" comes first by name
+        window.TabPanel1()->SetValue(c.tab);
+        ASSERT_EQ(window.grdDomainNames().Rows(), 2) << c.button;
+        Click(c.button);
+        EXPECT_EQ(Tab(), 2) << c.button;
+        EXPECT_EQ(window.DomainListID(), -1) << c.button;
+        EXPECT_TRUE(window.lDomainListAdd) << c.button;
+        EXPECT_EQ(Control<QLineEdit>("txtDomainList")->text(), "") << c.button;
+        EXPECT_EQ(window.grdDomainNames().Rows(), 0) << c.button;
+        EXPECT_EQ(window.nCountDomainNames, 0) << c.button;
+    }
     // Back on the Lists tab the new list is given up and the reselected list is current.
-    Window().TabPanel1()->SetValue(1);
-    EXPECT_FALSE(Window().lDomainListAdd);
-    EXPECT_EQ(Window().DomainListID(), 2);
+    window.TabPanel1()->SetValue(1);
+    EXPECT_FALSE(window.lDomainListAdd);
+    EXPECT_EQ(window.DomainListID(), 2);
 }
 
 TEST_F(TabsTest, GenerateTabIsRefusedWhenListsExistButNoneIsCurrent) {

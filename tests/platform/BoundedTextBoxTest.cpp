@@ -1,5 +1,5 @@
 // The plain-text box that takes from a paste or a drop only what fits its bounds.
-#include "platform/BoundedTextBox.h"
+#include "platform/widgets/BoundedTextBox.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/QtPrinting.h"
 

@@ -147,6 +147,51 @@ TEST(LongOperationTest, AStopAskedInsideAPaintIsAskedOutsideItOrNotAtAllOnceTheO
     EXPECT_EQ(log, (QStringList{"closed", "closed"}));
 }
 
+TEST(LongOperationTest, AStopAskedInsideAPaintWaitsForAMessageOpenedMeanwhileAndIsNeverDropped) {
+    YieldingPaint widget;
+    const struct {
+        const char* name;
+        const char* messageAnswer; // the message offers to stop, as a failure's message does
+        bool endsWithTheMessage;   // the operation ends as soon as its message has closed
+        const char* questionAnswer;
+        QStringList asked;
+        QStringList log;
+    } cases[] = {
+        {"asked after the message, Stop",
+         "Go On",
+         false,
+         "Stop Checking",
+         {"Problem", "Stop checking?"},
+         {"closed"}},
+        {"asked after the message, Go On", "Go On", false, "Go On", {"Problem", "Stop checking?"}, {}},
+        {"the operation ends with the message", "Go On", true, nullptr, {"Problem"}, {"closed"}},
+        {"the message stops the operation", "Stop Checking", false, nullptr, {"Problem"}, {"closed"}},
+    };
+    for (const auto& c : cases) {
+        DialogRecorder dialogs;
+        dialogs.Answer(c.messageAnswer);
+        if (c.questionAnswer)
+            dialogs.Answer(c.questionAnswer);
+        // The message's own event loop runs while it is open.
+        dialogs.whileAsked = [](const platform::DialogRequest&) { QCoreApplication::processEvents(); };
+        QStringList log;
+        widget.duringPaint = [&] { LongOperation::AskToStop([&] { log << "closed"; }); };
+        QTest::qWait(150); // a frame is due: the paint below is not held back while the operation runs
+        {
+            const LongOperation check(checking);
+            widget.repaint();
+            widget.duringPaint = {};
+            if (platform::AskToStopOrGoOn(QStringLiteral("Problem"), checking.stopCaption))
+                LongOperation::StopRunning();
+            if (!c.endsWithTheMessage)
+                platform::YieldToEventLoop();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.Texts(), c.asked) << c.name;
+        EXPECT_EQ(log, c.log) << c.name;
+    }
+}
+
 TEST(LongOperationTest, NoStopQuestionOpensOverAnotherQuestion) {
     QStringList asked;
     platform::SetDialogResponder([&](const platform::DialogRequest& request) {

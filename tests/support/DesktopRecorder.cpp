@@ -9,10 +9,10 @@ DesktopRecorder::~DesktopRecorder() {
 
 bool DesktopRecorder::OpenWebAddress(const QUrl& url) {
     openedUrls.push_back(url);
-    return true;
+    return browserStarts;
 }
 
 bool DesktopRecorder::OpenFile(const QString& path) {
     openedFiles.append(path);
-    return true;
+    return filesOpen;
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 // Stands in for the clipboard, the browser and the file opener while it lives, and records
-// what the program asked of them: openedUrls holds the addresses that reached the browser.
+// what the program asked of them: openedUrls holds the addresses that reached the browser, which
+// starts unless browserStarts is false; openedFiles the files handed to their applications, which
+// open unless filesOpen is false.
 class DesktopRecorder : public platform::Desktop {
 public:
     DesktopRecorder();
@@ -20,7 +22,9 @@ public:
 
     QString clipboard;
     std::vector<QUrl> openedUrls;
+    bool browserStarts = true;
     QStringList openedFiles;
+    bool filesOpen = true;
     int beeps = 0;
 
 protected:

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWidget>
 #include <sys/stat.h>
 
 namespace {
@@ -156,6 +157,21 @@ TEST_F(VersionCheckDownloadTest, DeclinedLaunchMovesTheFileToTheDesktop) {
     EXPECT_FALSE(app->QuitRequested());
 }
 
+TEST_F(VersionCheckDownloadTest, AnUpdateThatCannotBeLaunchedIsSavedAndSaid) {
+    desktop.filesOpen = false;
+    dialogs.Answer("OK");
+    dialogs.Answer("Yes");
+    ASSERT_TRUE(RunCheck(false));
+    ASSERT_EQ(desktop.openedFiles.size(), 1);
+    EXPECT_EQ(Dialogs().last(), "The update could not be launched.\n\nThe Update File Has Been Saved To Your "
+                                "Desktop\n\n" +
+                                    DesktopFile("Vantrel-9.9.tar.gz"));
+    EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), payload);
+    EXPECT_TRUE(TempEntries().isEmpty()) << "nothing is kept in the private folder";
+    EXPECT_TRUE(Log().contains("Upgrade Not Installed. File saved to desktop."));
+    EXPECT_FALSE(app->QuitRequested());
+}
+
 TEST_F(VersionCheckDownloadTest, DeclinedOfferDownloadsNothing) {
     dialogs.Answer("Cancel");
     ASSERT_TRUE(RunCheck(true));
@@ -251,6 +267,7 @@ TEST_F(VersionCheckDownloadTest, UpdateWithNowhereToGoIsKeptAndItsPathNamed) {
     const QString kept = QDir(TempFile(TempEntries()[0])).filePath("Vantrel-9.9.tar.gz");
     EXPECT_EQ(Read(kept), payload);
     EXPECT_EQ(Dialogs().last(), "The Update File Could Not Be Moved. It Has Been Kept At\n\n" + kept);
+    EXPECT_TRUE(Log().contains("Upgrade Not Installed. File could not be moved."));
 }
 
 TEST_F(VersionCheckDownloadTest, EndlessDownloadStopsAtItsBoundAndIsRemovedAtOnce) {
@@ -314,6 +331,8 @@ struct SaveCase {
     const char* folder;    // where the file is saved, within the home folder
     const char* savedName; // under which name
     const char* place;     // how the alert names that folder
+    const char* status;    // and the status and the log
+    const char* log;
 };
 
 class SaveDeclinedUpdate : public VersionCheckDownloadTest, public testing::WithParamInterface<SaveCase> {};
@@ -332,6 +351,16 @@ TEST_P(SaveDeclinedUpdate, AlertNamesWhereTheFileReallyIs) {
     if (c.downloads) {
         ASSERT_TRUE(homeFolder.mkdir("Downloads"));
     }
+    // Another window of the program is the active one, as the main window would be.
+    Window();
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.activateWindow();
+    QString statusAtTheAlert;
+    dialogs.whileAsked = [&](const platform::DialogRequest& request) {
+        if (request.text.startsWith("The Update File"))
+            statusAtTheAlert = Status();
+    };
     dialogs.Answer("OK");
     dialogs.Answer("No");
     ASSERT_TRUE(RunCheck(false));
@@ -339,6 +368,11 @@ TEST_P(SaveDeclinedUpdate, AlertNamesWhereTheFileReallyIs) {
     const QString saved = QDir::cleanPath(homeFolder.filePath(c.folder) + "/" + c.savedName);
     EXPECT_EQ(Read(saved), payload);
     EXPECT_EQ(Dialogs().last(), QString("The Update File Has Been Saved To ") + c.place + "\n\n" + saved);
+    EXPECT_EQ(statusAtTheAlert, QString(c.status));
+    EXPECT_TRUE(Log().contains(c.log)) << Log().join(u'\n').toStdString();
+    // Every message of the check stands above the update window, which stays on top.
+    for (const platform::DialogRequest& request : dialogs.Requests())
+        EXPECT_EQ(request.parent, &Window()) << request.text.toStdString();
     if (c.desktopTaken) {
         EXPECT_EQ(Read(DesktopFile("Vantrel-9.9.tar.gz")), "earlier") << "an existing file is never replaced";
     }
@@ -346,17 +380,20 @@ TEST_P(SaveDeclinedUpdate, AlertNamesWhereTheFileReallyIs) {
     EXPECT_EQ(Status(), "Complete");
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SaveDeclinedUpdate,
-                         testing::Values(SaveCase{"DesktopUnderItsName", true, false, true, "Desktop",
-                                                  "Vantrel-9.9.tar.gz", "Your Desktop"},
-                                         SaveCase{"DesktopUnderAFreeName", true, true, true, "Desktop",
-                                                  "Vantrel-9.9 (2).tar.gz", "Your Desktop"},
-                                         SaveCase{"DownloadsWithoutDesktop", false, false, true, "Downloads",
-                                                  "Vantrel-9.9.tar.gz", "Your Download Folder"},
-                                         SaveCase{"HomeWithoutEither", false, false, false, ".",
-                                                  "Vantrel-9.9.tar.gz", "Your Home Folder"}),
-                         [](const testing::TestParamInfo<SaveCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Places, SaveDeclinedUpdate,
+    testing::Values(SaveCase{"DesktopUnderItsName", true, false, true, "Desktop", "Vantrel-9.9.tar.gz",
+                             "Your Desktop", "New Version Saved To Desktop",
+                             "Upgrade Not Installed. File saved to desktop."},
+                    SaveCase{"DesktopUnderAFreeName", true, true, true, "Desktop", "Vantrel-9.9 (2).tar.gz",
+                             "Your Desktop", "New Version Saved To Desktop",
+                             "Upgrade Not Installed. File saved to desktop."},
+                    SaveCase{"DownloadsWithoutDesktop", false, false, true, "Downloads", "Vantrel-9.9.tar.gz",
+                             "Your Download Folder", "New Version Saved To Download Folder",
+                             "Upgrade Not Installed. File saved to download folder."},
+                    SaveCase{"HomeWithoutEither", false, false, false, ".", "Vantrel-9.9.tar.gz",
+                             "Your Home Folder", "New Version Saved To Home Folder",
+                             "Upgrade Not Installed. File saved to home folder."}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/BoundedTextBox.h"
+#include "platform/widgets/BoundedTextBox.h"
 
 #include "platform/Dialogs.h"
 
