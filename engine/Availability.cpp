@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
-#include "engine/StopQuestions.h"
+#include "core/StopQuestions.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"

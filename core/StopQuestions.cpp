@@ -1,4 +1,4 @@
-#include "engine/StopQuestions.h"
+#include "core/StopQuestions.h"
 
 #include "platform/Dialogs.h"
 
