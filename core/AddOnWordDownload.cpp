@@ -3,6 +3,7 @@
 
 #include "core/AddOnWordStore.h"
 #include "core/LeadingNumber.h"
+#include "core/StopQuestions.h"
 #include "platform/EventLoop.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
@@ -23,7 +24,7 @@ bool flag01(const QString& field) {
 } // namespace
 
 bool App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
-    const platform::LongOperation operation(QStringLiteral("downloading the add-on words"));
+    const platform::LongOperation operation(DownloadingAddOnWordsStopQuestion());
     platform::HttpClient http;
     http.SetFormData({{QStringLiteral("cAction"), QStringLiteral("selectAllAddonWords")}});
     http.SetAnswerLimit(answerLimit);

@@ -2,9 +2,9 @@
 #include "engine/DomainNameEngine.h"
 
 #include "core/App.h"
+#include "core/StopQuestions.h"
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
-#include "core/StopQuestions.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -40,7 +40,7 @@ bool DomainNameEngine::CheckSelectedDomains1Name(const QString& name, int id) {
 bool DomainNameEngine::CheckAListOfDomainNames(int id, const QString& items) {
     if (items.isEmpty())
         return false;
-    const platform::LongOperation operation(QStringLiteral("checking the name"));
+    const platform::LongOperation operation(CheckingNameStopQuestion());
     // Each item is percent-encoded on its own; the commas between them are the protocol's.
     QStringList encoded;
     for (const QString& item : items.split(u','))
@@ -104,9 +104,9 @@ bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
 }
 
 void DomainNameEngine::CheckSelectedDomains() {
-    if (platform::LongOperation::IsRunning())
+    const auto operation = platform::LongOperation::Start(CheckingStopQuestion());
+    if (!operation)
         return;
-    const platform::LongOperation operation(CheckingStopQuestion());
     const auto names = App::instance().SPTSelect(
         QStringLiteral(
             "SELECT * FROM tDomainNames WHERE DomainListID = ? AND lSelected = 1 ORDER BY cDomainName"),
@@ -133,9 +133,9 @@ void DomainNameEngine::CheckSelectedDomains() {
 }
 
 void DomainNameEngine::CheckCell1Domain(int row, int column) {
-    if (platform::LongOperation::IsRunning())
+    const auto operation = platform::LongOperation::Start(CheckingNameStopQuestion());
+    if (!operation)
         return;
-    const platform::LongOperation operation(QStringLiteral("checking the name"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     if (column < 2 || column > 9 || row < 1 || row > grid.Rows())
         return;

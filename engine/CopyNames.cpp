@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/ServiceAddresses.h"
+#include "core/StopQuestions.h"
 #include "engine/EngineWindow.h"
 #include "engine/frmCopyDomainNamesOptions.h"
 #include "engine/TopLevelDomains.h"
@@ -30,8 +31,9 @@ QUrl keywordResearchPage() {
 } // namespace
 
 void DomainNameEngine::CopyDomainNames() {
-    // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation(QStringLiteral("copying the names"));
+    const auto operation = platform::LongOperation::Start(CopyingNamesStopQuestion());
+    if (!operation)
+        return;
     frmCopyDomainNamesOptions options;
     platform::RunModal(options);
     if (!options.lOK2Copy)

@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/SortSettings.h"
+#include "core/StopQuestions.h"
 #include "engine/EngineWindow.h"
 #include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
@@ -30,7 +31,7 @@ void DomainNameEngine::AddDomainList(const QString& name) {
 
 void DomainNameEngine::LoadDomainsLists() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation(QStringLiteral("showing the domain lists"));
+    const platform::LongOperation operation(ShowingDomainListsStopQuestion());
     App& app = App::instance();
     const QString orderBy = listsSort.OrderBy(app, QStringLiteral("cListName"));
     const auto lists = app.SPTSelect(QStringLiteral("SELECT ") + DomainListRow::Fields() +

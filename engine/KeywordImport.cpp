@@ -1,6 +1,7 @@
 // "Import Keyword Lists": one new domain list per pasted line.
 #include "engine/DomainNameEngine.h"
 
+#include "core/StopQuestions.h"
 #include "engine/EngineWindow.h"
 #include "engine/frmImportLists.h"
 #include "engine/frmImportLists2.h"
@@ -17,9 +18,9 @@ constexpr int maximumListsPerFileImport = 51;
 } // namespace
 
 void DomainNameEngine::ImportLists2() {
-    if (platform::LongOperation::IsRunning())
+    const auto operation = platform::LongOperation::Start(ImportingKeywordListsStopQuestion());
+    if (!operation)
         return;
-    const platform::LongOperation operation(QStringLiteral("importing the keyword lists"));
     frmImportLists2 dialog;
     platform::RunModal(dialog);
     if (dialog.cKeywordList.isEmpty())
@@ -39,9 +40,9 @@ void DomainNameEngine::ImportLists2() {
 }
 
 void DomainNameEngine::ImportLists() {
-    if (platform::LongOperation::IsRunning())
+    const auto operation = platform::LongOperation::Start(ImportingKeywordListsStopQuestion());
+    if (!operation)
         return;
-    const platform::LongOperation operation(QStringLiteral("importing the keyword lists"));
     frmImportLists dialog;
     platform::RunModal(dialog);
     if (dialog.cImportFile.isEmpty())

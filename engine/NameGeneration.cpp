@@ -3,10 +3,10 @@
 
 #include "core/AddOnWordStore.h"
 #include "core/App.h"
+#include "core/StopQuestions.h"
 #include "core/WriteSlices.h"
 #include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
-#include "core/StopQuestions.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
@@ -22,9 +22,9 @@ const QString insertName = QStringLiteral(
 
 void DomainNameEngine::GenerateDomainNames() {
     // A second generation started from the window while one yields does not run inside it.
-    if (platform::LongOperation::IsRunning())
+    const auto operation = platform::LongOperation::Start(GeneratingStopQuestion());
+    if (!operation)
         return;
-    const platform::LongOperation operation(GeneratingStopQuestion());
     if (window_.KeywordText().isEmpty()) {
         platform::Alert(
             QStringLiteral("Please enter a Domain List Name before clicking the 'Generate' button."));

@@ -2,6 +2,7 @@
 
 #include "core/RecordPages.h"
 #include "core/RecordSet.h"
+#include "core/StopQuestions.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
@@ -62,7 +63,7 @@ bool REALSQLDataGrid::walkTo(int rowNumber) {
     if (!m_Recordset || rowNumber < 1 || rowNumber > m_Recordset->RecordCount())
         return false;
     // The walk yields: the window starts nothing inside it.
-    const platform::LongOperation operation(QStringLiteral("reading the list's rows"));
+    const platform::LongOperation operation(ReadingRowsStopQuestion());
     const int count = m_Recordset->RecordCount();
     if (rowNumber - 1 < std::abs(rowNumber - m_Position)) {
         m_Recordset->MoveFirst();

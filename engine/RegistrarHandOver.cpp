@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/ServiceAddresses.h"
+#include "core/StopQuestions.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -28,8 +29,9 @@ QString DomainNameEngine::RegistrarAddress(const QStringList& names) {
 }
 
 void DomainNameEngine::RegDomainsOnWeb() {
-    // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation(QStringLiteral("handing the names to the registrar"));
+    const auto operation = platform::LongOperation::Start(HandingOverStopQuestion());
+    if (!operation)
+        return;
     const auto ticked = App::instance().SPTSelect(
         QStringLiteral("SELECT ID, cDomainName, tAdded, lSelected FROM tRegisterDomains WHERE lSelected = 1 "
                        "ORDER BY cDomainName"));

@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/SortSettings.h"
+#include "core/StopQuestions.h"
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/GridRows.h"
@@ -66,10 +67,9 @@ void DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, c
 }
 
 void DomainNameEngine::AddAllAvailableToRegistration() {
-    if (platform::LongOperation::IsRunning())
+    const auto operation = platform::LongOperation::Start(AddingAvailableStopQuestion());
+    if (!operation)
         return;
-    const platform::LongOperation operation(
-        QStringLiteral("adding the available names to the registration list"));
     window_.SetProgress(100);
     for (int k = 1;
          k <= static_cast<int>(topLevelDomains.size()) && !platform::LongOperation::StopRequested(); ++k) {
@@ -84,7 +84,7 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
 
 void DomainNameEngine::LoadRegisterDomains() {
     // It yields while it walks its records: the window starts nothing inside it.
-    const platform::LongOperation operation(QStringLiteral("showing the registration list"));
+    const platform::LongOperation operation(ShowingRegistrationListStopQuestion());
     App& app = App::instance();
     const QString orderBy = registrationSort.OrderBy(app, QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();

@@ -3,6 +3,7 @@
 #include "core/AddOnWordStore.h"
 #include "core/App.h"
 #include "core/RecordSet.h"
+#include "core/StopQuestions.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
@@ -11,7 +12,7 @@
 
 std::optional<CategoryChoice> FillCategoryChooser(QComboBox& chooser, const QString& name) {
     // It yields once per category: the window starts nothing inside it.
-    const platform::LongOperation operation(QStringLiteral("filling the category list"));
+    const platform::LongOperation operation(FillingCategoriesStopQuestion());
     const QSignalBlocker quiet(&chooser);
     chooser.clear();
     const auto categories = AddOnWordStore(App::instance()).Categories();

@@ -121,9 +121,6 @@ void LongOperation::askOutsidePaint() {
         WhenIdle(std::move(action));
 }
 
-LongOperation::LongOperation(const QString& what)
-    : LongOperation(StopQuestion{QStringLiteral("Stop %1?").arg(what), QStringLiteral("Stop")}) {}
-
 LongOperation::LongOperation(StopQuestion question) : question_(std::move(question)) {
     running().push_back(this);
 }
@@ -140,6 +137,12 @@ LongOperation::~LongOperation() {
             waiting().push_back(std::move(action));
     }
     postWaitingRun();
+}
+
+std::optional<LongOperation> LongOperation::Start(StopQuestion question) {
+    if (IsRunning())
+        return std::nullopt;
+    return std::optional<LongOperation>(std::in_place, std::move(question));
 }
 
 bool LongOperation::IsRunning() {

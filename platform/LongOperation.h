@@ -1,15 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <QString>
 
 namespace platform {
 
 // Marks a long operation that yields to the event loop while it runs (a download, a
-// generation, a check of many names). While one runs, handlers of the window do not start a
-// second one inside it, and actions that must wait (closing the window) are queued until it has
-// ended. Operations nest; the queue runs from the event loop once the outermost one has ended,
-// so never inside a paint that a yield of the operation was serving.
+// generation, a check of many names). An operation the user starts begins through Start, which
+// refuses while another runs, so that a handler of the window never runs inside a running
+// operation; work that also runs as part of another (a view's load, a request, a walk to a row)
+// is constructed directly and nests. Actions that must wait (closing the window) are queued
+// until the outermost operation has ended; the queue runs from the event loop then, so never
+// inside a paint that a yield of the operation was serving.
 //
 // The user can stop it: Escape, the window's close box and Quit ask the outermost operation's
 // stop question. Stop marks every operation running then as stopped; each loop ends at its next
@@ -23,12 +26,14 @@ public:
         QString stopCaption;
     };
 
-    // An operation whose stop question names it: "Stop <what>?" with "Stop" and "Go On".
-    explicit LongOperation(const QString& what);
     explicit LongOperation(StopQuestion question);
     ~LongOperation();
     LongOperation(const LongOperation&) = delete;
     LongOperation& operator=(const LongOperation&) = delete;
+
+    // Starts an operation the user asked for, or answers empty while one runs: the handler then
+    // returns without doing anything.
+    [[nodiscard]] static std::optional<LongOperation> Start(StopQuestion question);
 
     const StopQuestion& Question() const { return question_; }
 

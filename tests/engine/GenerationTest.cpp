@@ -1,4 +1,5 @@
 // "Generate": candidates, their order, duplicates, misspellings and progress.
+#include "core/StopQuestions.h"
 #include "core/WriteSlices.h"
 #include "engine/DomainNameEngine.h"
 #include "platform/LongOperation.h"
@@ -373,7 +374,7 @@ TEST_F(GenerationTest, HostileInputChangesOnlyTheCleanedNames) {
 TEST_F(GenerationTest, SecondGenerationDoesNotStartInsideARunningOne) {
     window.keyword = "shoes";
     {
-        const platform::LongOperation running(QStringLiteral("generating"));
+        const platform::LongOperation running(GeneratingStopQuestion());
         engine.GenerateDomainNames();
     }
     EXPECT_EQ(Count("tDomainLists"), 0);

@@ -1,5 +1,6 @@
 // The main window frame, its open sequence and the menu bar, offscreen.
 #include "core/App.h"
+#include "core/StopQuestions.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/LongOperation.h"
@@ -224,14 +225,14 @@ TEST_F(MainWindowTest, CloseDuringALongOperationAsksToStopItAndClosesOnceItHasEn
     frmMain& window = OpenWindow();
     dialogs.Answer("Stop");
     {
-        const platform::LongOperation download(QStringLiteral("downloading"));
+        const platform::LongOperation download(DownloadingAddOnWordsStopQuestion());
         window.close();
         EXPECT_TRUE(platform::LongOperation::StopRequested());
         EXPECT_TRUE(window.isVisible());
     }
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(dialogs.Texts().last(), "Stop downloading?");
+    EXPECT_EQ(dialogs.Texts().last(), "Stop downloading the add-on words?");
 }
 
 // Pictures of each tab, offscreen, for a person to look at: <build>/screenshots/tab<N>.png.
@@ -252,7 +253,7 @@ TEST_F(MainWindowTest, InputWaitsWhileALongOperationRuns) {
     QPushButton* addList = window.findChild<QPushButton*>("cmdAddList");
     window.TabPanel1()->SetValue(1);
     {
-        const platform::LongOperation generation(QStringLiteral("generation"));
+        const platform::LongOperation generation(GeneratingStopQuestion());
         QTest::mouseClick(addList, Qt::LeftButton);
         EXPECT_EQ(window.TabPanel1()->Value(), 1); // the click did not start "Add List"
     }

@@ -61,7 +61,7 @@ TEST_F(FramePacingTest, ALoopThatYieldsIsPaintedWhileItRunsAtADisplaysRate) {
     for (const bool repaintAtOnce : {false, true}) {
         std::optional<platform::LongOperation> operation;
         if (repaintAtOnce)
-            operation.emplace(QStringLiteral("painting"));
+            operation.emplace(platform::LongOperation::StopQuestion{"Stop painting?", "Stop"});
         widget.paints = 0;
         const double seconds = yieldWhileChanging(repaintAtOnce);
         EXPECT_GE(widget.paints, 1) << "repaint at once: " << repaintAtOnce;

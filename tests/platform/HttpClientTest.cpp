@@ -104,7 +104,7 @@ TEST(HttpClientTest, AStopOfTheRunningOperationEndsTheWaitAndSendsNoMore) {
         QTimer::singleShot(0, [] { platform::LongOperation::StopRunning(); });
         return HttpStub::Reply::NeverAnswer();
     });
-    const platform::LongOperation check(QStringLiteral("checking"));
+    const platform::LongOperation check({"Stop checking?", "Stop"});
     platform::HttpClient client;
     QElapsedTimer waited;
     waited.start();

@@ -14,6 +14,10 @@ using platform::LongOperation;
 
 namespace {
 
+const LongOperation::StopQuestion checking{QStringLiteral("Stop checking?"), QStringLiteral("Stop Checking")};
+// The question of work that runs inside another operation.
+const LongOperation::StopQuestion nested{QStringLiteral("Stop reading?"), QStringLiteral("Stop")};
+
 // A widget whose paint runs a long operation that yields, as a grid's paint does when it walks
 // its record set to a row it draws.
 class YieldingPaint : public QWidget {
@@ -32,7 +36,7 @@ protected:
         ++paints;
         painting = true;
         {
-            const LongOperation walk(QStringLiteral("walking"));
+            const LongOperation walk(nested);
             if (duringPaint)
                 duringPaint();
             platform::YieldToEventLoop();
@@ -41,24 +45,22 @@ protected:
     }
 };
 
-const LongOperation::StopQuestion checking{QStringLiteral("Stop checking?"), QStringLiteral("Stop Checking")};
-
 } // namespace
 
 TEST(LongOperationTest, WaitingActionsRunFromTheEventLoopOnceTheOutermostOperationEnds) {
     QStringList log;
     LongOperation::WhenIdle([&] { log << "idle at once"; });
     {
-        const LongOperation outer(QStringLiteral("outer"));
+        const LongOperation outer(checking);
         {
-            const LongOperation inner(QStringLiteral("inner"));
+            const LongOperation inner(nested);
             EXPECT_TRUE(LongOperation::IsRunning());
             LongOperation::WhenIdle([&] { log << "first"; });
         }
         LongOperation::WhenIdle([&] {
             log << "second";
             // An action may start another operation; its own waiting actions follow it.
-            const LongOperation again(QStringLiteral("again"));
+            const LongOperation again(checking);
             LongOperation::WhenIdle([&] { log << "third"; });
         });
         EXPECT_EQ(log, QStringList{"idle at once"});
@@ -92,13 +94,13 @@ TEST(LongOperationTest, StopMarksTheRunningOperationsAndWhatStartsAfterItRunsAsU
         {
             const LongOperation check(checking);
             {
-                const LongOperation request(QStringLiteral("asking"));
+                const LongOperation request(nested);
                 LongOperation::AskToStop([&] { log << "closed"; });
                 EXPECT_EQ(LongOperation::StopRequested(), c.stopped) << c.answer;
                 EXPECT_EQ(platform::YieldToEventLoop(), !c.stopped) << c.answer;
             }
             EXPECT_EQ(LongOperation::StopRequested(), c.stopped) << c.answer;
-            const LongOperation reload(QStringLiteral("reloading"));
+            const LongOperation reload(nested);
             EXPECT_FALSE(LongOperation::StopRequested()) << "begun after the answer";
         }
         EXPECT_TRUE(log.isEmpty());
@@ -112,9 +114,23 @@ TEST(LongOperationTest, StopMarksTheRunningOperationsAndWhatStartsAfterItRunsAsU
         EXPECT_EQ(asked.buttons.value(asked.defaultButton), "Go On");
         EXPECT_EQ(DialogRecorder::EscapeCaption(asked), "Stop Checking");
     }
-    const LongOperation plain(QStringLiteral("downloading the words"));
-    EXPECT_EQ(plain.Question().text, "Stop downloading the words?");
-    EXPECT_EQ(plain.Question().stopCaption, "Stop");
+}
+
+// A handler's operation does not start while one runs, inside work nested in it neither, and
+// starts as usual once it has ended.
+TEST(LongOperationTest, AnOperationTheUserStartsDoesNotStartWhileOneRuns) {
+    {
+        const auto first = LongOperation::Start(checking);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_FALSE(LongOperation::Start(checking).has_value());
+        const LongOperation inner(nested);
+        EXPECT_FALSE(LongOperation::Start(checking).has_value());
+    }
+    EXPECT_FALSE(LongOperation::IsRunning());
+    const auto again = LongOperation::Start(checking);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(LongOperation::IsRunning());
+    EXPECT_EQ(again->Question().text, "Stop checking?");
 }
 
 TEST(LongOperationTest, AStopAskedInsideAPaintIsAskedOutsideItOrNotAtAllOnceTheOperationHasEnded) {

@@ -1,4 +1,5 @@
 #include "updater/VersionCheck.h"
+#include "core/StopQuestions.h"
 #include "core/WriteSlices.h"
 #include "platform/LongOperation.h"
 #include "tests/support/QtPrinting.h"
@@ -308,7 +309,7 @@ TEST_F(VersionCheckTest, AnAnswerDuringALongOperationWaitsUntilItHasEnded) {
     });
     QPointer<VersionCheck> check;
     {
-        const platform::LongOperation generation(QStringLiteral("generation"));
+        const platform::LongOperation generation(GeneratingStopQuestion());
         const WriteSlices slices(*app, {100000, std::chrono::hours(1)});
         int written = 0;
         const auto writeAndYield = [&] {
