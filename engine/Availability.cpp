@@ -121,11 +121,12 @@ void DomainNameEngine::CheckSelectedDomains() {
     const int count = names->RecordCount();
     batchCheckRunning_ = true;
     // A stop ends the waiting request at once, leaving that name unchecked, and the loop with it.
-    for (int i = 1; !names->AtEnd() && !platform::LongOperation::StopRequested(); ++i, names->MoveNext()) {
+    for (int i = 1; !names->AtEnd(); ++i, names->MoveNext()) {
         window_.SetProgress(static_cast<int>(static_cast<double>(i) / count * 100.0));
         CheckSelectedDomains1Name(names->Text(QStringLiteral("cDomainName")),
                                   static_cast<int>(names->Integer(QStringLiteral("ID"))));
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            break;
     }
     batchCheckRunning_ = false;
     window_.SetProgress(0);

@@ -76,7 +76,8 @@ public:
 
     // --- registration list and its hand-over to the registrar
     void AddAllAvailableToRegistration();
-    void AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix);
+    // Answers false when the user stopped it.
+    bool AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix);
     void CheckSelectedAddToRegister(const QString& name);
     void CheckSelectedRemoveFromRegister(const QString& name);
     void LoadRegisterDomains();
@@ -111,15 +112,14 @@ private:
     // Every candidate comes here: it is stored unless it cannot be a domain name label, which a
     // running generation counts, or the list holds it already.
     void addCandidate(const CandidateName& candidate);
-    // Adds one misspelling, then yields.
-    void addMisspelling(const CandidateName& candidate);
+    // Adds one misspelling, then yields; answers whether the rule goes on (false once stopped).
+    bool addMisspelling(const CandidateName& candidate);
     // Whether a candidate may be a domain name label; a running generation counts it.
     bool countLabel(const CandidateName& candidate);
     // The names of the list the running generation fills; none outside a generation.
     NameSet* generationNames();
-    bool generationStopped() const {
-        return generation_ && (generation_->stopped || platform::LongOperation::StopRequested());
-    }
+    // Whether the user has stopped the running generation (at a yield, or after a failed insert).
+    bool generationStopped() const { return generation_ && platform::LongOperation::StopRequested(); }
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
@@ -142,7 +142,6 @@ private:
         std::unordered_set<NameFingerprints::Fingerprint, NameFingerprints::Hash> refused;
         GenerationCounts counts;
         std::uint64_t lostWrites = 0; // the database's count of lost writes when last looked at
-        bool stopped = false;         // the user chose to stop after a failed insert
         std::optional<WriteSlices> slices;
     };
     std::optional<Generation> generation_;

@@ -21,45 +21,55 @@ constexpr auto KeywordPart = CandidateName::KeywordPart;
 
 void DomainNameEngine::GenerateDomainNamesMisspellings() {
     using Option = EngineWindow::Option;
-    if (window_.IsTicked(Option::MisSPMissing))
+    // A rule ends at the first yield after a stop; the rules after it do not run.
+    if (window_.IsTicked(Option::MisSPMissing) && !generationStopped())
         MisSPMissing();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPDouble))
+    if (window_.IsTicked(Option::MisSPDouble) && !generationStopped())
         MisSPDouble();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPReverse))
+    if (window_.IsTicked(Option::MisSPReverse) && !generationStopped())
         MisSPReverse();
     raiseProgress(1);
-    if (window_.IsTicked(Option::MisSPKeyboard))
+    if (window_.IsTicked(Option::MisSPKeyboard) && !generationStopped())
         MisSPAdjacent();
 }
 
-void DomainNameEngine::addMisspelling(const CandidateName& candidate) {
+bool DomainNameEngine::addMisspelling(const CandidateName& candidate) {
     addCandidate(candidate);
-    platform::YieldToEventLoop();
+    return platform::YieldToEventLoop();
 }
 
 void DomainNameEngine::MisSPMissing() {
     const CleanedText k(window_.KeywordText());
-    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i)
-        if (!k.Part(i).isEmpty())
-            addMisspelling(CandidateName({KeywordPart(k, 0, i), KeywordPart(k, i + 1, k.size())}));
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (k.Part(i).isEmpty())
+            continue;
+        if (!addMisspelling(CandidateName({KeywordPart(k, 0, i), KeywordPart(k, i + 1, k.size())})))
+            return;
+    }
 }
 
 void DomainNameEngine::MisSPDouble() {
     const CleanedText k(window_.KeywordText());
-    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i)
-        if (!k.Part(i).isEmpty())
-            addMisspelling(
-                CandidateName({KeywordPart(k, 0, i + 1), k.Part(i), KeywordPart(k, i + 1, k.size())}));
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (k.Part(i).isEmpty())
+            continue;
+        if (!addMisspelling(
+                CandidateName({KeywordPart(k, 0, i + 1), k.Part(i), KeywordPart(k, i + 1, k.size())})))
+            return;
+    }
 }
 
 void DomainNameEngine::MisSPReverse() {
     const CleanedText k(window_.KeywordText());
-    for (qsizetype i = 0; i + 1 < k.size() && !generationStopped(); ++i)
-        if (!k.Part(i).isEmpty() && !k.Part(i + 1).isEmpty())
-            addMisspelling(CandidateName(
-                {KeywordPart(k, 0, i), k.Part(i + 1), k.Part(i), KeywordPart(k, i + 2, k.size())}));
+    for (qsizetype i = 0; i + 1 < k.size(); ++i) {
+        if (k.Part(i).isEmpty() || k.Part(i + 1).isEmpty())
+            continue;
+        if (!addMisspelling(CandidateName(
+                {KeywordPart(k, 0, i), k.Part(i + 1), k.Part(i), KeywordPart(k, i + 2, k.size())})))
+            return;
+    }
 }
 
 void DomainNameEngine::MisSPAdjacent() {
@@ -77,14 +87,17 @@ void DomainNameEngine::MisSPAdjacent() {
     }
     const QString keyword = window_.KeywordText();
     const CleanedText k(keyword);
-    for (qsizetype i = 0; i < k.size() && !generationStopped(); ++i) {
+    for (qsizetype i = 0; i < k.size(); ++i) {
         const auto found = neighbours.constFind(keyword[i].unicode());
         if (found == neighbours.cend())
             continue;
         for (const QChar neighbour : *found) {
             const QString replaced = DomainLabel::Clean(QString(neighbour));
-            addMisspelling(CandidateName({KeywordPart(k, 0, i), replaced, KeywordPart(k, i + 1, k.size())}));
+            if (!addMisspelling(
+                    CandidateName({KeywordPart(k, 0, i), replaced, KeywordPart(k, i + 1, k.size())})))
+                return;
         }
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            return;
     }
 }

@@ -74,7 +74,7 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
     const int wordField = words->FieldPosition(QStringLiteral("cWord"));
     const int prefixField = words->FieldPosition(QStringLiteral("lPrefix"));
     const int suffixField = words->FieldPosition(QStringLiteral("lSuffix"));
-    for (words->MoveFirst(); !words->AtEnd() && !generationStopped(); words->MoveNext()) {
+    for (words->MoveFirst(); !words->AtEnd(); words->MoveNext()) {
         raiseProgress(step);
         const QString word = words->Text(wordField);
         const QString w = DomainLabel::Clean(word);
@@ -88,7 +88,8 @@ void DomainNameEngine::GenerateDomainNamesProcess(const std::shared_ptr<RecordSe
             if (window_.IsTicked(EngineWindow::Option::Hyphens))
                 addCandidate(CandidateName({k, u"-", w}));
         }
-        platform::YieldToEventLoop();
+        if (!platform::YieldToEventLoop())
+            break;
     }
 }
 
@@ -147,8 +148,7 @@ bool DomainNameEngine::countLabel(const CandidateName& candidate) {
 // The same failure (a full disk) may come for every candidate that follows: each message offers
 // to stop, and after "Stop" the list keeps what was stored and nothing more is asked.
 void DomainNameEngine::reportFailedInsert(const QString& message) {
-    if (OfferToStop(message, GeneratingStopQuestion()))
-        generation_->stopped = true;
+    OfferToStop(message, GeneratingStopQuestion());
 }
 
 void DomainNameEngine::noticeLostNames() {

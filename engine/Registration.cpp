@@ -43,27 +43,28 @@ void DomainNameEngine::CheckSelectedRemoveFromRegister(const QString& name) {
                                {name.toLower()});
 }
 
-void DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix) {
+bool DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix) {
     // The column name stands in the statement text, so it must be one of the eight.
     const bool known =
         std::any_of(topLevelDomains.begin(), topLevelDomains.end(),
                     [&](const TopLevelDomain& d) { return statusColumn == QLatin1String(d.statusColumn); });
     if (!known)
-        return;
+        return true;
     App& app = App::instance();
     const auto available = app.SPTSelect(
         QStringLiteral("SELECT ID, cDomainName, %1 FROM tDomainNames WHERE DomainListID = ? AND %1 = 2")
             .arg(statusColumn),
         {window_.DomainListID()});
     if (!available)
-        return;
+        return true;
     for (; !available->AtEnd(); available->MoveNext()) {
         CheckSelectedAddToRegister(available->Text(QStringLiteral("cDomainName")) + suffix);
         app.SPTExecute(QStringLiteral("UPDATE tDomainNames SET %1 = 4 WHERE ID = ?").arg(statusColumn),
                        {available->Integer(QStringLiteral("ID"))});
         if (!platform::YieldToEventLoop())
-            return;
+            return false;
     }
+    return true;
 }
 
 void DomainNameEngine::AddAllAvailableToRegistration() {
@@ -71,12 +72,12 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
     if (!operation)
         return;
     window_.SetProgress(100);
-    for (int k = 1;
-         k <= static_cast<int>(topLevelDomains.size()) && !platform::LongOperation::StopRequested(); ++k) {
+    for (int k = 1; k <= static_cast<int>(topLevelDomains.size()); ++k) {
         window_.SetProgress(static_cast<int>(std::floor(12.5 * k + 0.5)));
         window_.RedrawNow();
         const TopLevelDomain& domain = topLevelDomains[k - 1];
-        AddAllAvailable1DomainName(QLatin1String(domain.statusColumn), QLatin1String(domain.suffix));
+        if (!AddAllAvailable1DomainName(QLatin1String(domain.statusColumn), QLatin1String(domain.suffix)))
+            break;
     }
     window_.SetProgress(0);
     LoadDomainNames();

@@ -6,6 +6,11 @@ namespace platform {
 // handled, input included; the widget layer paints the windows at most at about the display's
 // rate while a yield runs, so a yield costs what the screen needs rather than a frame. Answers
 // whether the loop goes on: false once the user has stopped the running long operation.
+//
+// A loop that stops yields after each item's work and ends where the yield answers false
+// (`if (!platform::YieldToEventLoop()) break;`); a function that runs such a loop for its caller
+// answers whether it went on. Steps between loops ask no yield: they run only while the
+// operation has not been stopped.
 bool YieldToEventLoop();
 
 // Whether a cooperative yield is running (yields nest).

@@ -1,4 +1,5 @@
-// The operations the user starts from the window: none starts inside a running operation.
+// The engine's long operations: none that the user starts runs inside a running one, and each
+// ends at the first yield after a stop, keeping what it has stored.
 #include "core/StopQuestions.h"
 #include "platform/LongOperation.h"
 #include "platform/widgets/ToolkitDialogs.h"
@@ -7,8 +8,9 @@
 
 #include <functional>
 #include <QDialog>
+#include <QTimer>
 
-class OperationStartTest : public EngineFixture {
+class LongOperationsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -27,7 +29,7 @@ protected:
     std::size_t dialogsRun = 0;
 };
 
-TEST_F(OperationStartTest, NoHandlerStartsInsideARunningOperation) {
+TEST_F(LongOperationsTest, NoHandlerStartsInsideARunningOperation) {
     // Each handler shows something when it runs on an empty file: a message, its dialog or its
     // progress.
     const struct {
@@ -54,5 +56,45 @@ TEST_F(OperationStartTest, NoHandlerStartsInsideARunningOperation) {
         }
         c.run(engine);
         EXPECT_GT(Shown(), 0u) << "shows nothing by itself either";
+    }
+}
+
+TEST_F(LongOperationsTest, EachLoopEndsAtTheFirstYieldAfterAStop) {
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tDomainNames (DomainListID, cDomainName, nComStatus, nOrgStatus) "
+                        "VALUES (5, 'a', 2, 2), (5, 'b', 2, 2)"));
+    const struct {
+        const char* operation;
+        std::function<void()> run;
+        const char* stored; // a query of what is stored afterwards
+        QStringList expected;
+    } cases[] = {
+        {"Add All",
+         [this] {
+             window.domainListID = 5;
+             engine.AddAllAvailableToRegistration();
+         },
+         "SELECT cDomainName FROM tRegisterDomains WHERE cDomainName LIKE '_.%' UNION ALL "
+         "SELECT cDomainName || nComStatus || nOrgStatus FROM tDomainNames WHERE DomainListID = 5",
+         {"a.com", "a42", "b22"}},
+        {"Generate, the misspelling rules",
+         [this] {
+             using Option = EngineWindow::Option;
+             window.domainListID = -1;
+             window.keyword = "cat";
+             window.Tick({Option::GenMisspellings, Option::MisSPMissing, Option::MisSPDouble,
+                          Option::MisSPReverse, Option::MisSPKeyboard});
+             engine.GenerateDomainNames();
+         },
+         "SELECT cDomainName FROM tDomainNames WHERE DomainListID = "
+         "(SELECT ID FROM tDomainLists WHERE cListKeyword = 'cat') ORDER BY ID",
+         {"cat", "at"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        QTimer::singleShot(0, [] { platform::LongOperation::StopRunning(); });
+        c.run();
+        EXPECT_EQ(Column(c.stored), c.expected);
+        EXPECT_FALSE(platform::LongOperation::IsRunning());
     }
 }
