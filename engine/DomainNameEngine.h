@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/BulkWrite.h"
 #include "core/Database.h"
-#include "core/WriteSlices.h"
 #include "engine/CandidateName.h"
 #include "engine/GenerationCounts.h"
 #include "engine/NameSet.h"
@@ -109,6 +109,9 @@ private:
     // Commits the generation's last writes; returns the message that reports what it did not store.
     QString endGeneration();
     void readHeldNames();
+    // After the database has lost writes, the names held are read again from the file; answers
+    // how many of them are gone.
+    qsizetype rereadHeldNames();
     // Every candidate comes here: it is stored unless it cannot be a domain name label, which a
     // running generation counts, or the list holds it already.
     void addCandidate(const CandidateName& candidate);
@@ -121,8 +124,6 @@ private:
     // Whether the user has stopped the running generation (at a yield, or after a failed insert).
     bool generationStopped() const { return generation_ && platform::LongOperation::StopRequested(); }
     void reportFailedInsert(const QString& message);
-    // After the database has lost writes, the names held are read again from the file.
-    void noticeLostNames();
     // Ticks or unticks every name of the current list, in the plan that reaches them best
     // (NamesPlanFor), from the size of the list as the names view read it last.
     void tickCurrentList(bool ticked);
@@ -133,7 +134,7 @@ private:
     // What the running generation keeps: the names of the list it fills, read once when it
     // starts, so that the test for a name the list holds costs no query per candidate (nothing
     // else writes to the list meanwhile: the long-operation guard keeps every other operation
-    // out), its write slices, and counts of what it did not store.
+    // out), its writes, and counts of what it did not store.
     struct Generation {
         int listId = 0;
         std::optional<NameSet> names;                 // as the database's TRIM leaves them; none if unread
@@ -141,8 +142,7 @@ private:
         // names that cannot be domain name labels, each counted once
         std::unordered_set<NameFingerprints::Fingerprint, NameFingerprints::Hash> refused;
         GenerationCounts counts;
-        std::uint64_t lostWrites = 0; // the database's count of lost writes when last looked at
-        std::optional<WriteSlices> slices;
+        std::optional<BulkWrite> writes;
     };
     std::optional<Generation> generation_;
 

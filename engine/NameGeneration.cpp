@@ -4,7 +4,6 @@
 #include "core/AddOnWordStore.h"
 #include "core/App.h"
 #include "core/StopQuestions.h"
-#include "core/WriteSlices.h"
 #include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
 #include "platform/Dialogs.h"
@@ -124,7 +123,7 @@ void DomainNameEngine::addCandidate(const CandidateName& candidate) {
             held->remove(cleaned);
         reportFailedInsert(status.message);
     }
-    noticeLostNames();
+    generation_->writes->Wrote();
 }
 
 // A cleaned name that cannot be a domain name label is never stored: one that cleaning emptied,
@@ -151,18 +150,13 @@ void DomainNameEngine::reportFailedInsert(const QString& message) {
     OfferToStop(message, GeneratingStopQuestion());
 }
 
-void DomainNameEngine::noticeLostNames() {
+qsizetype DomainNameEngine::rereadHeldNames() {
     Generation& generation = *generation_;
-    const std::uint64_t lostWrites = WriteSlices::LostWrites(App::instance());
-    if (lostWrites == generation.lostWrites)
-        return;
-    generation.lostWrites = lostWrites;
     if (!generation.names)
-        return; // each candidate asks the file
+        return 0; // each candidate asks the file
     const qsizetype held = generation.names->size();
     readHeldNames();
-    if (generation.names)
-        generation.counts.lost += static_cast<int>(held - generation.names->size());
+    return generation.names ? held - generation.names->size() : 0;
 }
 
 NameSet* DomainNameEngine::generationNames() {
@@ -176,13 +170,11 @@ void DomainNameEngine::beginGeneration() {
     generation_->listId = window_.DomainListID();
     generation_->fingerprints.emplace(DomainLabel::Clean(window_.KeywordText()));
     readHeldNames();
-    generation_->slices.emplace(App::instance(), writeSliceLimits_);
-    generation_->lostWrites = WriteSlices::LostWrites(App::instance());
+    generation_->writes.emplace(App::instance(), writeSliceLimits_, [this] { return rereadHeldNames(); });
 }
 
 QString DomainNameEngine::endGeneration() {
-    generation_->slices.reset();
-    noticeLostNames();
+    generation_->counts.lost = static_cast<int>(generation_->writes->End());
     const QString report = generation_->counts.Report();
     generation_.reset();
     return report;

@@ -1,5 +1,7 @@
 // Write slices: writes through App grouped into transactions, and what a failure inside one keeps.
 #include "core/WriteSlices.h"
+
+#include "core/BulkWrite.h"
 #include "platform/widgets/ToolkitDialogs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/QtPrinting.h"
@@ -211,6 +213,49 @@ TEST_F(WriteSlicesTest, ASliceTheDatabaseCannotKeepIsCountedAsLost) {
     }
     ASSERT_TRUE(Write("later.com"));
     EXPECT_EQ(Committed(), (QStringList{"a.com", "later.com"}));
+}
+
+// A bulk write reads again what its writer holds only when the database has lost writes, and
+// counts what the writer lost over the run.
+TEST_F(WriteSlicesTest, ABulkWriteCountsWhatItsWriterLost) {
+    ASSERT_TRUE(app->SPTExecute("PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(app->SPTExecute("CREATE TEMP TABLE parent (id INTEGER PRIMARY KEY); "
+                                "CREATE TEMP TABLE child (p REFERENCES parent (id) DEFERRABLE INITIALLY "
+                                "DEFERRED);"));
+    const struct {
+        const char* title;
+        WriteSliceLimits limits;
+        bool breakForeignKey;
+        qsizetype lost;
+        int rereads;
+    } cases[] = {
+        {"nothing lost", {1000, 1h}, false, 0, 0},
+        {"lost at the end", {1000, 1h}, true, 2, 1},
+        {"lost at the commit the last write made due", {4, 1h}, true, 1, 1}, // that write failed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tRegisterDomains"));
+        QStringList held; // what the writer wrote, as it knows it
+        int rereads = 0;
+        BulkWrite writes(*app, c.limits, [&] {
+            ++rereads;
+            const qsizetype before = held.size();
+            held = Column("SELECT cDomainName FROM tRegisterDomains ORDER BY ID");
+            return before - held.size();
+        });
+        for (const QString name : {"a.com", "b.com", "c.com"}) {
+            if (Write(name))
+                held << name;
+            writes.Wrote();
+            if (c.breakForeignKey && name == "a.com") {
+                ASSERT_TRUE(app->SPTExecute("INSERT INTO temp.child VALUES (5)"));
+            }
+        }
+        EXPECT_EQ(writes.End(), c.lost);
+        EXPECT_EQ(rereads, c.rereads);
+        EXPECT_EQ(held, Committed());
+    }
 }
 
 // Whatever opens modally (an alert, a question, a dialog of the program, a file chooser) finds
