@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/StopQuestion.h"
 #include "engine/TopLevelDomains.h"
@@ -137,7 +138,8 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
         return;
     const platform::LongOperation operation(QStringLiteral("checking the name"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
-    if (column < 2 || column > 9 || row < 1 || row > grid.Rows())
+    const int domainIndex = DomainNameRow::GridColumnDomain(column);
+    if (domainIndex < 0 || row < 1 || row > grid.Rows())
         return;
     const qint64 id = grid.Row(row).ItemData().toLongLong();
     if (id < 1)
@@ -148,7 +150,7 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
     if (!name)
         return;
     if (name->RecordCount() > 0) {
-        const TopLevelDomain& domain = topLevelDomains[column - 2];
+        const TopLevelDomain& domain = topLevelDomains[static_cast<std::size_t>(domainIndex)];
         const QString item =
             name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
         const qint64 status = name->Integer(QLatin1String(domain.statusColumn));
