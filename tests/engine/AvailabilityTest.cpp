@@ -1,5 +1,6 @@
 // Asking the availability service and storing its answers.
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/AvailabilityService.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 
@@ -80,14 +81,11 @@ TEST_F(AvailabilityTest, ReplyItemsSetTheirStatusCodes) {
         QString statuses;
         bool stored;
     } cases[] = {
+        // Only the domains the reply names are written; how items are read is AvailabilityReplyTest's.
         {"shoes.com=T,shoes.org=F,shoes.net=t", "232-----", true},
-        {"shoes.com=T\n", "2-------", true}, // the flag is read trimmed
-        {"shoes.info= T ,shoes.me=", "---23---", true},
-        {"shoes.com=T,shoes.com=F", "3-------", true},   // the later item wins
-        {"other.BIZ=T,shoes.xyz=T,,", "-----2--", true}, // any name; unknown domains and empty items ignored
-        {"my.shoes.com=T", "--------", false},           // "shoes" is no top-level domain
-        {"nothing here", "--------", false},
-        {"shoes.mobi=T=F", "-------2", true},
+        {"other.BIZ=T,shoes.mobi=F\n", "-----2-3", true},
+        {"my.shoes.com=T", "--------", false},
+        {"", "--------", false},
     };
     for (const auto& c : cases) {
         SetStatuses("NULL");
@@ -161,12 +159,11 @@ protected:
             "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) VALUES "
             "(8, 1, 'boots', 1), (9, 1, 'hats', 1), (10, 1, 'caps', 0), (11, 2, 'other', 1)"));
         window.domainListID = 1;
-        // Every name asked about is available in .com and taken elsewhere.
+        // Every name asked about is available in .com and taken elsewhere; the answer ends in a
+        // line break.
         stub.SetHandler([](const HttpStub::Request& request) {
-            QStringList items;
-            for (const QString& item : request.Query("list").split(','))
-                items << item + (item.endsWith(".com", Qt::CaseInsensitive) ? "=T" : "=F");
-            return HttpStub::Reply::Text(items.join(',').toUtf8() + "\r\n");
+            return HttpStub::Reply::Text(
+                AvailabilityService::Answer(request.target, AvailabilityService::DotComFree) + "\r\n");
         });
     }
     const QString stopOffer = QStringLiteral("Problem in CheckSelectedDomains1Name\n\nStop checking the "
