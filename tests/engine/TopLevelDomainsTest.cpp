@@ -30,3 +30,13 @@ TEST_F(TopLevelDomainsTest, NamesGridShowsEachDomainsStatusInItsColumn) {
     for (int column : {0, 1, DomainNameRow::gridColumns + 1})
         EXPECT_EQ(DomainNameRow::GridColumnDomain(column), -1) << column;
 }
+
+TEST_F(TopLevelDomainsTest, EachStatusColumnsHeaderSortsByItsDomain) {
+    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
+        engine.DomainNamesSortOrder(DomainNameRow::StatusGridColumn(domain));
+        EXPECT_EQ(app->GetSetting("DomainNames.Order", "?"),
+                  QLatin1String(topLevelDomains[static_cast<std::size_t>(domain)].sortValue));
+    }
+    engine.DomainNamesSortOrder(DomainNameRow::gridColumns + 1);
+    EXPECT_EQ(app->GetSetting("DomainNames.Order", "?"), "cDomainName");
+}
