@@ -1,8 +1,9 @@
 #include "core/App.h"
 #include "mainwindow/frmMain.h"
 #include "platform/plugin/PluginLoader.h"
-#include "platform/ToolkitFont.h"
 #include "platform/WebEngineSetup.h"
+#include "platform/widgets/ToolkitFont.h"
+#include "platform/widgets/WidgetServices.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication toolkit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     platform::ApplyToolkitFont();
+    platform::InstallWidgetServices();
     // The grid plug-in is loaded and its members bound before anything else starts.
     const plugin::PluginLoadResult grid = plugin::LoadGridPlugin(plugin::GridPluginBesideExecutable());
     if (!grid) {

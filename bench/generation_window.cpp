@@ -12,7 +12,7 @@
 #include "engine/TopLevelDomains.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/support/FrameCounter.h"
 
 #include <algorithm>

@@ -47,6 +47,9 @@ public:
     bool DownloadAddOnWords(std::chrono::milliseconds timeout = std::chrono::seconds(30));
     QString GetSetting(const QString& name, const QString& defaultValue);
     void LoadConfigParams(const QString& line);
+    // The delete question, modal: the message and title given, the caution icon, and always the
+    // buttons "Yes, delete" (the default) and "No, Cancel" (Escape); `buttons` is not read.
+    // Answers "YES", "NO", or empty text when the dialog closes without a button.
     static QString MessageBox(const QString& message, const QString& buttons, const QString& title);
     // Whether an answer of MessageBox is its "YES", in any letter case.
     static bool IsYes(const QString& answer);

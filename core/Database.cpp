@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QStringEncoder>
 #include <sqlite3.h>
@@ -155,12 +156,12 @@ SqlStatus Database::configure(int timeoutSeconds) {
     sqlite3_extended_result_codes(db_, 0);
     sqlite3_busy_timeout(db_, timeoutSeconds * 1000);
     sqlite3_set_authorizer(db_, authorize, this);
+    sqlite3_rollback_hook(
+        db_, [](void* count) { ++*static_cast<std::uint64_t*>(count); }, &rollbacks_);
     // Reading the schema is what tells a database from any other file.
     SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
     if (status.ok())
-        status = raw("PRAGMA journal_mode=WAL;");
-    if (status.ok())
-        status = raw("PRAGMA synchronous=NORMAL;");
+        status = raw(connectionPragmas);
 
     return status;
 }
@@ -438,10 +439,62 @@ Database::QueryResult Database::selectRows(Cached& prepared, const QVariantList&
         status = {mustStandAlone, {}};
     else if (code != SQLITE_DONE)
         status = lastError();
+    querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     release(statement);
     if (!status.ok())
         return {status, std::nullopt};
     return {status, std::move(records)};
+}
+
+SqlStatus Database::SelectIntegers(const QString& sql, const QVariantList& values,
+                                   std::vector<std::int64_t>& fields, bool& exact) {
+    fields.clear();
+    exact = true;
+    if (!db_)
+        return lastError();
+    Cached fresh;
+    Cached* prepared = nullptr;
+    SqlStatus status = prepare(sql, fresh, prepared);
+    if (status.ok() && (!prepared->statement || !sqlite3_stmt_readonly(prepared->statement)))
+        status = {SQLITE_MISUSE, QStringLiteral("Not a query.")};
+    if (status.ok()) {
+        sqlite3_stmt* const statement = prepared->statement;
+        int nextValue = 0;
+        bind(statement, values, nextValue);
+        constexpr std::int64_t empty = std::numeric_limits<std::int64_t>::min();
+        const int columnCount = sqlite3_column_count(statement);
+        // A query reads: it runs where it stands, and nothing of it is written again.
+        int code = firstStep(*prepared, Place::Alone);
+        for (; code == SQLITE_ROW; code = sqlite3_step(statement)) {
+            for (int c = 0; c < columnCount; ++c) {
+                const int type = sqlite3_column_type(statement, c);
+                const std::int64_t value =
+                    type == SQLITE_INTEGER ? sqlite3_column_int64(statement, c) : empty;
+                exact = exact && (type == SQLITE_NULL || (type == SQLITE_INTEGER && value != empty));
+                fields.push_back(value);
+            }
+        }
+        if (code != SQLITE_DONE)
+            status = lastError();
+        querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+        release(statement);
+    }
+    if (fresh.statement)
+        sqlite3_finalize(fresh.statement);
+    // As for any failed query: the open slice is committed before the failure is reported.
+    if (!status.ok()) {
+        fields.clear();
+        CommitSlice();
+    }
+    return status;
+}
+
+Database::FileVersion Database::Version() {
+    const QueryResult read =
+        Select(QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
+    if (!read.records || read.records->AtEnd())
+        return {};
+    return {read.records->Integer(1), TotalChanges(), read.records->Integer(2), rollbacks_};
 }
 
 std::int64_t Database::TotalChanges() const {

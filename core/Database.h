@@ -53,6 +53,31 @@ public:
         std::optional<RecordSet> records;
     };
     QueryResult Select(const QString& sql, const QVariantList& values = {});
+    // A query of integer fields read without a record set, for reads of a million rows: the
+    // fields of every row, a row after the other, go into `fields`. An empty field reads as the
+    // smallest integer, which SQLite's order puts first too; `exact` is false when a field held
+    // anything else (a text, a real, or that smallest integer itself).
+    SqlStatus SelectIntegers(const QString& sql, const QVariantList& values,
+                             std::vector<std::int64_t>& fields, bool& exact);
+    // What the file holds, as far as this connection can tell: two equal versions mean that no
+    // connection has changed a row or the schema in between and no transaction has been undone.
+    struct FileVersion {
+        std::int64_t data = -1;    // moves with every commit of another connection
+        std::int64_t changes = -1; // the rows this connection has changed
+        std::int64_t schema = -1;
+        std::uint64_t undone = 0; // the transactions of this connection that were rolled back
+        bool operator==(const FileVersion&) const = default;
+    };
+    FileVersion Version();
+    // The steps the queries of this connection have taken since it opened: a measure of the rows
+    // they visited, to tell a read that costs what it returns from one that walks past rows.
+    std::int64_t QuerySteps() const { return querySteps_; }
+
+    // How every connection to the file is configured: the journal, the syncing of commits, and a
+    // page cache large enough that a statement over a list of a million names walking its index
+    // finds the table's pages there.
+    static constexpr const char* connectionPragmas =
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536;";
 
     // An explicit transaction around several Execute calls, each of which stays atomic inside
     // it. An open write slice is committed first.
@@ -172,4 +197,6 @@ private:
     std::vector<SliceWrite> sliceWrites_; // the open slice's writes, in order
     std::chrono::steady_clock::time_point sliceBegun_;
     std::uint64_t lostWrites_ = 0;
+    std::int64_t querySteps_ = 0;
+    std::uint64_t rollbacks_ = 0;
 };

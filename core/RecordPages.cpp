@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-RecordPages::RecordPages(Database& db, QString orderedQuery, QVariantList values, int rowCount)
-    : db_(db), query_(std::move(orderedQuery) + QStringLiteral(" LIMIT ? OFFSET ?")),
-      values_(std::move(values)), rowCount_(rowCount) {}
+RecordPages::RecordPages(Database& db, QString table, QString fields,
+                         std::shared_ptr<const std::vector<std::int64_t>> ids)
+    : db_(db), table_(std::move(table)), fields_(std::move(fields)), ids_(std::move(ids)) {}
 
 std::shared_ptr<RecordSet> RecordPages::At(int row) {
-    if (row < 1 || row > rowCount_)
+    if (row < 1 || row > RecordCount())
         return nullptr;
     const int index = (row - 1) / pageRows;
     std::shared_ptr<RecordSet> found = page(index);
@@ -19,15 +19,31 @@ std::shared_ptr<RecordSet> RecordPages::At(int row) {
     return found->AtEnd() ? nullptr : found;
 }
 
+// The page's IDs, bound in their places, each joined to its row by the row-id: one look-up per
+// row, in the page's order, with an empty row where an ID has gone.
+QString RecordPages::pageQuery(int rows) const {
+    QStringList places;
+    for (int place = 1; place <= rows; ++place)
+        places << QStringLiteral("(%1, ?)").arg(place);
+    return QStringLiteral(
+               "WITH tPage(nPlace, nRowID) AS (VALUES %1) SELECT %2 FROM tPage LEFT JOIN %3 ON %3.ID = "
+               "tPage.nRowID ORDER BY tPage.nPlace")
+        .arg(places.join(QStringLiteral(", ")), fields_, table_);
+}
+
 std::shared_ptr<RecordSet> RecordPages::page(int index) {
     ++requests_;
     if (const auto kept = pages_.find(index); kept != pages_.end()) {
         kept->second.lastUse = requests_;
         return kept->second.records;
     }
-    QVariantList values = values_;
-    values << pageRows << index * pageRows;
-    Database::QueryResult result = db_.Select(query_, values);
+    const std::size_t first = static_cast<std::size_t>(index) * pageRows;
+    const std::size_t rows = std::min<std::size_t>(pageRows, ids_->size() - first);
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(rows));
+    for (std::size_t i = first; i < first + rows; ++i)
+        values << QVariant::fromValue<qint64>((*ids_)[i]);
+    Database::QueryResult result = db_.Select(pageQuery(static_cast<int>(rows)), values);
     if (!result.records)
         return nullptr;
     rowsRead_ += result.records->RecordCount();

@@ -11,11 +11,13 @@ QString SortSettings::Column(App& app, const QString& loadDefault) const {
     return column;
 }
 
+bool SortSettings::Descending(App& app) const {
+    return app.GetSetting(directionKey, QString()).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+}
+
 QString SortSettings::OrderBy(App& app, const QString& loadDefault, const QString& uniqueKey) const {
     const QString column = Column(app, loadDefault);
-    const QString stored = app.GetSetting(directionKey, QString());
-    const bool descending = stored.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    const QString direction = Descending(app) ? QStringLiteral(" DESC") : QString();
     QString orderBy = QStringLiteral(" ORDER BY ") + column + direction;
     if (!uniqueKey.isEmpty())
         orderBy += QStringLiteral(", ") + uniqueKey + direction;

@@ -15,6 +15,8 @@ struct SortSettings {
 
     // The stored sort column when it is one of the view's own, else the fallback.
     QString Column(App& app, const QString& loadDefault) const;
+    // Whether the stored direction is descending.
+    bool Descending(App& app) const;
     // " ORDER BY <column> [DESC]" from the stored settings; loadDefault is the order's default.
     // A unique key, when named, follows in the same direction, so that rows of equal values keep
     // one order from one read to the next (the order an index on the column gives them).

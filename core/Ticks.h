@@ -8,7 +8,8 @@ class App;
 
 // Ticking rows of a table: the tick columns of every row (or of every row of one scope, such as
 // one domain list), or one tick column of one row by its ID. Table and column names are the
-// program's own, never outside text; the values are bound.
+// program's own, never outside text; the values are bound. The table of SetAll may name its plan
+// too ("tDomainNames NOT INDEXED"), so that a statement over many rows reads them in table order.
 namespace Ticks {
 
 // Sets every named column to 1 or 0 in the rows whose scope column holds the scope value, or in

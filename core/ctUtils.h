@@ -11,6 +11,7 @@ public:
     QString BooleanTo01(bool value) const;
     int StringLength(const QString& text, const QString& fontName, int pointSize) const;
     void Sleep(int milliseconds) const;
+    // App::MessageBox: the delete question with its fixed buttons; `buttons` is not read.
     QString MessageBox(const QString& message, const QString& buttons, const QString& title) const;
     QString RemoveSemiColons(const QString& text) const;
     QDateTime LastWeek() const;

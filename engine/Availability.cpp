@@ -6,7 +6,7 @@
 #include "engine/EngineWindow.h"
 #include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
-#include "engine/StopQuestion.h"
+#include "engine/StopQuestions.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -128,8 +128,7 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
         const QString item =
             name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
         const qint64 status = name->Integer(QLatin1String(domain.statusColumn));
-        // A cell's check writes status codes and the registration list only.
-        keepNamesCount([&] { checkCell(QLatin1String(domain.statusColumn), status, id, item); });
+        keepShownNames(true, [&] { checkCell(QLatin1String(domain.statusColumn), status, id, item); });
     }
     LoadDomainNames();
 }

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
+#include "platform/widgets/ToolkitDialogs.h"
 
 #include <QUrl>
 

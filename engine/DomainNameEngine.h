@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/CachedCount.h"
 #include "core/Database.h"
 #include "core/WriteSlices.h"
 #include "engine/CandidateName.h"
@@ -124,10 +123,9 @@ private:
     void reportFailedInsert(const QString& message);
     // After the database has lost writes, the names held are read again from the file.
     void noticeLostNames();
-    // Runs writes that move no name to another list and change no tick (settings, status codes,
-    // the registration list), so that the names view's count, when it holds before them, still
-    // holds after them and the next load does not count again.
-    void keepNamesCount(const std::function<void()>& writes);
+    // Ticks or unticks every name of the current list, in the plan that reaches them best
+    // (NamesPlanFor), from the size of the list as the names view read it last.
+    void tickCurrentList(bool ticked);
     // The double-clicked cell's domain: checked (status 0 or 1), put on the registration list
     // (2) or taken off it (4).
     void checkCell(const QString& statusColumn, qint64 status, qint64 id, const QString& item);
@@ -154,5 +152,21 @@ private:
     bool batchCheckRunning_ = false;
     std::chrono::milliseconds availabilityTimeout_ = std::chrono::seconds(30);
     WriteSliceLimits writeSliceLimits_;
-    CachedCount namesCount_; // the names view's row count
+    // The rows the names view read last and what they were read for: shown again, in the same
+    // order or reversed, while the file holds the same names.
+    struct ShownNames {
+        int list = 0;
+        bool selectedOnly = false;
+        QString column; // "cDomainName" for the name order
+        bool descending = false;
+        std::shared_ptr<const std::vector<std::int64_t>> ids;
+        std::int64_t listRows = 0;
+        std::int64_t listSpan = 0;
+        Database::FileVersion version; // of the file they were read from; data -1 when not to be shown again
+    };
+    ShownNames shownNames_;
+    // Runs writes that leave the names view's rows where they are: settings, and, when the view is
+    // in the name order, status codes and the registration list. Rows read before them are shown
+    // again after them, unless the file changed otherwise meanwhile.
+    void keepShownNames(bool writesStatuses, const std::function<void()>& writes);
 };

@@ -7,6 +7,7 @@
 #include "core/Ticks.h"
 #include "engine/EngineWindow.h"
 #include "engine/GridRows.h"
+#include "engine/NameOrder.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
@@ -20,30 +21,11 @@ SortSettings namesSort() {
     return {QStringLiteral("DomainNames.Order"), QStringLiteral("DomainNames.Direction"), columns};
 }
 
-// Where the page queries read the names. The name index serves the order by name. For an order
-// by a status SQLite would find the list's rows through that index too, one table look-up per
-// row in name order, which costs several times a straight read of the table: so the table is
-// read straight through when the list makes up more than a small part of it.
-QString namesSource(App& app, const QString& sortColumn, int count) {
-    const QString indexed = QStringLiteral(" FROM tDomainNames");
-    if (sortColumn == QLatin1String("1") || sortColumn == QLatin1String("cDomainName"))
-        return indexed;
-    const Database::QueryResult span = app.oDB->Select(
-        QStringLiteral("SELECT (SELECT MAX(ID) FROM tDomainNames) - (SELECT MIN(ID) FROM tDomainNames) + 1"));
-    // Rows read straight through in the time of one look-up: about 2.5 when the names lie in the
-    // table in name order, 10 when they lie scattered.
-    constexpr qint64 tableReadPerLookUp = 4;
-    if (!span.records || count * tableReadPerLookUp < span.records->Integer(1))
-        return indexed;
-    return QStringLiteral(" FROM tDomainNames NOT INDEXED");
-}
-
 } // namespace
 
 void DomainNameEngine::LoadDomainNames() {
     App& app = App::instance();
     const SortSettings sort = namesSort();
-    const QString orderBy = sort.OrderBy(app, QStringLiteral("1"), QStringLiteral("ID"));
     REALSQLDataGrid& grid = window_.grdDomainNames();
     const int scrollValue = grid.VScrollValue();
 
@@ -64,45 +46,83 @@ void DomainNameEngine::LoadDomainNames() {
             window_.SetKeywordText(list->Text(1));
     }
 
-    // The view reads only the pages of the rows it shows; the count is one statement, taken again
-    // only when a row has changed since.
-    const QString rows = QStringLiteral(" WHERE DomainListID = ?") +
-                         (window_.ShowsSelectedOnly() ? QStringLiteral(" AND lSelected = 1") : QString());
-    const QVariantList values{window_.DomainListID()};
-    const std::optional<int> count =
-        namesCount_.Take(app, QStringLiteral("SELECT COUNT(*) FROM tDomainNames") + rows, values);
-    if (!count) {
-        platform::Alert(
-            QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
-        return;
+    // The IDs of the rows, in the view's order, are read now in one pass and are the view's rows
+    // until the next load: the grid reads each page by the IDs it holds. The rows read last are
+    // shown again while the file holds the same names; reversed for the other direction.
+    QString column = sort.Column(app, QStringLiteral("1"));
+    if (column == QLatin1String("1"))
+        column = QStringLiteral("cDomainName");
+    const bool descending = sort.Descending(app);
+    const Database::FileVersion version = app.oDB->Version();
+    ShownNames& shown = shownNames_;
+    const bool again = shown.ids && shown.version.data >= 0 && shown.version == version &&
+                       shown.list == window_.DomainListID() &&
+                       shown.selectedOnly == window_.ShowsSelectedOnly() && shown.column == column;
+    if (again && shown.descending != descending) {
+        shown.ids = std::make_shared<const std::vector<std::int64_t>>(shown.ids->rbegin(), shown.ids->rend());
+        shown.descending = descending;
+    } else if (!again) {
+        std::optional<NameOrder> order =
+            NameOrder::Read(app, window_.DomainListID(), window_.ShowsSelectedOnly(), column, descending);
+        if (!order) {
+            shown.version = {};
+            platform::Alert(
+                QStringLiteral("ERROR 501: Could not retrieve the records from the Domain Names table."));
+            return;
+        }
+        shown = {window_.DomainListID(),
+                 window_.ShowsSelectedOnly(),
+                 column,
+                 descending,
+                 std::make_shared<const std::vector<std::int64_t>>(std::move(order->ids)),
+                 order->listRows,
+                 order->listSpan,
+                 version};
     }
-    const auto names = std::make_shared<RecordPages>(
-        *app.oDB,
-        QStringLiteral("SELECT ") + DomainNameRow::Fields() +
-            namesSource(app, sort.Column(app, QStringLiteral("1")), *count) + rows + orderBy,
-        values, *count);
+    const auto names = std::make_shared<RecordPages>(*app.oDB, QStringLiteral("tDomainNames"),
+                                                     DomainNameRow::Fields(), shown.ids);
     window_.SetCountDomainNames(names->RecordCount());
     grid.SetDataPages(names);
     grid.SetVScrollValue(scrollValue);
 }
 
-void DomainNameEngine::keepNamesCount(const std::function<void()>& writes) {
-    App& app = App::instance();
-    const bool counted = namesCount_.IsCurrent(app);
+void DomainNameEngine::keepShownNames(bool writesStatuses, const std::function<void()>& writes) {
+    Database& db = *App::instance().oDB;
+    const bool current = shownNames_.version.data >= 0 && shownNames_.version == db.Version();
     writes();
-    if (counted)
-        namesCount_.KeepCurrent(app);
+    const Database::FileVersion after = db.Version();
+    // Another connection's commit, a schema change or an undone transaction meanwhile is a change
+    // these writes do not account for.
+    if (current && (!writesStatuses || shownNames_.column == QLatin1String("cDomainName")) &&
+        after.data == shownNames_.version.data && after.schema == shownNames_.version.schema &&
+        after.undone == shownNames_.version.undone)
+        shownNames_.version = after;
+}
+
+void DomainNameEngine::tickCurrentList(bool ticked) {
+    App& app = App::instance();
+    const int listId = window_.DomainListID();
+    std::int64_t listRows = shownNames_.listRows;
+    std::int64_t listSpan = shownNames_.listSpan;
+    if (shownNames_.list != listId) {
+        const auto read = app.oDB->Select(
+            QStringLiteral("SELECT COUNT(*), MAX(ID) - MIN(ID) + 1 FROM tDomainNames WHERE DomainListID = ?"),
+            {listId});
+        listRows = read.records ? read.records->Integer(1) : 0;
+        listSpan = read.records ? read.records->Integer(2) : 0;
+    }
+    const NamesPlan plan = NamesPlanFor(app, listRows, listSpan);
+    app.SPTExecute(QStringLiteral("UPDATE %1 SET lSelected = ?2 WHERE %2").arg(plan.table, plan.rows),
+                   {listId, ticked ? 1 : 0});
 }
 
 void DomainNameEngine::DomainNamesSelectAll() {
-    Ticks::SetAll(App::instance(), QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, true,
-                  QStringLiteral("DomainListID"), window_.DomainListID());
+    tickCurrentList(true);
     LoadDomainNames();
 }
 
 void DomainNameEngine::DomainNamesUnselectAll() {
-    Ticks::SetAll(App::instance(), QStringLiteral("tDomainNames"), {QStringLiteral("lSelected")}, false,
-                  QStringLiteral("DomainListID"), window_.DomainListID());
+    tickCurrentList(false);
     LoadDomainNames();
 }
 
@@ -115,11 +135,12 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 }
 
 void DomainNameEngine::DomainNamesSortOrder(int column) {
-    const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
-                                                      : QStringLiteral("cDomainName");
+    const int domain = DomainNameRow::GridColumnDomain(column);
+    const QString chosen =
+        domain >= 0 ? QLatin1String(topLevelDomains[domain].sortValue) : QStringLiteral("cDomainName");
     bool stored = false;
-    keepNamesCount(
-        [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });
+    keepShownNames(
+        false, [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });
     if (stored)
         LoadDomainNames();
 }

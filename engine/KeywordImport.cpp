@@ -4,16 +4,15 @@
 #include "engine/EngineWindow.h"
 #include "engine/frmImportLists.h"
 #include "engine/frmImportLists2.h"
-#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 #include "platform/RegularFile.h"
+#include "platform/widgets/ToolkitDialogs.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace {
-constexpr int maximumListsPerImport = 50;
 constexpr int maximumListsPerFileImport = 51;
 } // namespace
 
@@ -33,7 +32,7 @@ void DomainNameEngine::ImportLists2() {
         window_.SetDomainListID(-1);
         if (SaveDomainListName(line, true))
             ++created;
-        if (created >= maximumListsPerImport || !platform::YieldToEventLoop())
+        if (created >= frmImportLists2::maximumLists || !platform::YieldToEventLoop())
             break;
     }
     LoadDomainsLists();

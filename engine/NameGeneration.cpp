@@ -6,7 +6,7 @@
 #include "core/WriteSlices.h"
 #include "engine/DomainLabel.h"
 #include "engine/EngineWindow.h"
-#include "engine/StopQuestion.h"
+#include "engine/StopQuestions.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/LongOperation.h"

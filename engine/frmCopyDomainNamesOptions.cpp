@@ -1,6 +1,6 @@
 #include "engine/frmCopyDomainNamesOptions.h"
 
-#include "platform/CaptionFit.h"
+#include "platform/widgets/CaptionFit.h"
 #include "ui_frmCopyDomainNamesOptions.h"
 
 frmCopyDomainNamesOptions::frmCopyDomainNamesOptions(QWidget* parent)

@@ -1,11 +1,19 @@
 #include "engine/frmImportLists2.h"
 
-#include "platform/CaptionFit.h"
+#include "platform/widgets/BoundedTextBox.h"
+#include "platform/widgets/CaptionFit.h"
 #include "ui_frmImportLists2.h"
 
 frmImportLists2::frmImportLists2(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmImportLists2>()) {
     ui->setupUi(this);
+    ui->txtKeywords->SetBounds(
+        keptLines, keptCharacters,
+        QStringLiteral("Only the start of the pasted text was kept, at most %1 lines and %2 characters: the "
+                       "import makes at most %3 lists, from the lines at the top.")
+            .arg(keptLines)
+            .arg(keptCharacters)
+            .arg(maximumLists));
     platform::KeepCaptionsFitted(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -9,9 +9,17 @@ class frmImportLists2;
 }
 
 // "Import Keyword Lists": a text area for pasted keywords, one per line. "OK" keeps the text in
-// cKeywordList and closes; "Cancel" and the close box leave it empty.
+// cKeywordList and closes; "Cancel" and the close box leave it empty. The area takes from a
+// paste only what an import can use.
 class frmImportLists2 : public QDialog {
 public:
+    // The most lists that one import makes.
+    static constexpr int maximumLists = 50;
+    // The area keeps the lines of one import with room for blank lines, repeats and names that
+    // exist, which make no list; and no more characters than it lays out at once.
+    static constexpr int keptLines = 20 * maximumLists;
+    static constexpr int keptCharacters = 50'000;
+
     explicit frmImportLists2(QWidget* parent = nullptr);
     ~frmImportLists2() override;
 

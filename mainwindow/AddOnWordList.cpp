@@ -6,6 +6,7 @@
 #include "core/RecordSet.h"
 #include "mainwindow/frmAddWord.h"
 #include "platform/Dialogs.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "ui_frmMain.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "mainwindow/cntRegNamesAd.h"
 #include "mainwindow/NewsView.h"
 #include "platform/Desktop.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <array>
@@ -97,9 +97,11 @@ bool frmMain::lblLink_MouseDown(int number) {
 }
 
 // The news view keeps its one page: anything it leads to opens in the browser, and the view
-// starts the news page afresh.
+// starts the news page afresh. The page is the news page's own address as addresses compare:
+// scheme and host in any letter case (QUrl keeps them in lower case), the path, query and
+// fragment exactly, since a server may hold "/News" and "/news" as two pages.
 void frmMain::HTMLViewer1_DocumentBegin(const QString& URL, bool userClickedLink) {
-    if (URL.compare(cURLOrig, Qt::CaseInsensitive) == 0)
+    if (QUrl(URL) == QUrl(cURLOrig))
         return;
     // Only a link that the user clicked opens, in the browser; a page that moves by itself stays
     // where it is.

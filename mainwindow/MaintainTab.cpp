@@ -6,7 +6,7 @@
 #include "mainwindow/CategoryChooser.h"
 #include "mainwindow/TextFields.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <QComboBox>

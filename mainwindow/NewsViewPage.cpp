@@ -8,6 +8,8 @@
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 NewsViewPage::NewsViewPage(NewsView* view) : QWebEnginePage(view), view_(view) {
@@ -21,6 +23,28 @@ NewsViewPage::NewsViewPage(NewsView* view) : QWebEnginePage(view), view_(view) {
         view->NewWindowRequested(request.requestedUrl());
     });
     refuseRequests();
+    refuseScriptWindows();
+}
+
+// A window that a script asks for without the user's click is refused in the page itself: the
+// engine would make a page for each request before it could be refused here, and a page that asks
+// in a loop would cost memory without end. A click lets one window request through (opening a
+// window uses the click up), which goes to newWindowRequested as a link that names a window does.
+void NewsViewPage::refuseScriptWindows() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("refuseScriptWindows"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(
+        QStringLiteral("(function() {"
+                       "  var open = window.open;"
+                       "  var activation = navigator.userActivation;"
+                       "  window.open = function() {"
+                       "    return activation && activation.isActive ? open.apply(window, arguments) : null;"
+                       "  };"
+                       "})();"));
+    scripts().insert(script);
 }
 
 void NewsViewPage::refuseRequests() {

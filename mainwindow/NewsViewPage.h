@@ -8,7 +8,8 @@ class NewsView;
 // window, to its view; whatever else a page asks for it answers at once, without a window, with
 // the answer that changes nothing: the script dialogs (alert, confirm, prompt and the leave-page
 // question), file choosers, permissions, full screen, protocol handlers, file-system access,
-// client certificates and log-ins. Addresses of other schemes than the engine's own go nowhere.
+// client certificates and log-ins. A window that a script asks for without the user's click is
+// refused in the page. Addresses of other schemes than the engine's own go nowhere.
 class NewsViewPage : public QWebEnginePage {
 public:
     explicit NewsViewPage(NewsView* view);
@@ -25,6 +26,7 @@ protected:
 
 private:
     void refuseRequests();
+    void refuseScriptWindows();
 
     NewsView* view_;
 };

@@ -2,7 +2,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "platform/Desktop.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <QLineEdit>

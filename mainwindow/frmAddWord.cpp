@@ -1,7 +1,7 @@
 #include "mainwindow/frmAddWord.h"
 
 #include "mainwindow/TextFields.h"
-#include "platform/CaptionFit.h"
+#include "platform/widgets/CaptionFit.h"
 #include "ui_frmAddWord.h"
 
 frmAddWord::frmAddWord(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAddWord>()) {

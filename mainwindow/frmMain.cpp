@@ -7,17 +7,17 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
 #include "mainwindow/OptionBoxes.h"
-#include "platform/CancelKey.h"
-#include "platform/CaptionFit.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "platform/EdgeLocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
-#include "platform/LongOperationInput.h"
 #include "platform/plugin/HostedControl.h"
-#include "platform/ProgressBar.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/CancelKey.h"
+#include "platform/widgets/CaptionFit.h"
+#include "platform/widgets/EdgeLocks.h"
+#include "platform/widgets/LongOperationInput.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/TabPanel.h"
 #include "ui_frmMain.h"
 
 #include <QCheckBox>
@@ -74,7 +74,6 @@ void frmMain::Layout() {
 
 void frmMain::CreateControls() {
     ui->setupUi(this);
-    setMenuBar(&MenuBar1::instance()); // setupUi leaves the bar alone, but keep it explicit
     const QSize designSize(837, 600);
     ui->TabPanel1->AttachPages();
     platform::EdgeLocks::Attach(ui->contentArea, designSize);

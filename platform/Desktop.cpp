@@ -3,27 +3,22 @@
 #include "platform/Dialogs.h"
 #include "platform/WebAddress.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
-
 namespace platform {
 namespace {
 
-class QtDesktop final : public Desktop {
+class NoDesktop final : public Desktop {
 public:
-    void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
-    QString ClipboardText() const override { return QGuiApplication::clipboard()->text(); }
-    bool OpenFile(const QString& path) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    }
-    void Beep() override { QApplication::beep(); }
+    void SetClipboardText(const QString&) override {}
+    QString ClipboardText() const override { return {}; }
+    bool OpenFile(const QString&) override { return false; }
+    void Beep() override {}
 
 protected:
-    bool OpenWebAddress(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    bool OpenWebAddress(const QUrl&) override { return false; }
 };
 
 Desktop* installed = nullptr;
+Desktop* toolkit = nullptr;
 
 } // namespace
 
@@ -57,12 +52,18 @@ bool OpenUrlOrSay(const QUrl& url, const QString& failure) {
 }
 
 Desktop& DesktopServices() {
-    static QtDesktop qtDesktop;
-    return installed ? *installed : qtDesktop;
+    static NoDesktop none;
+    if (installed)
+        return *installed;
+    return toolkit ? *toolkit : none;
 }
 
 void SetDesktopServices(Desktop* services) {
     installed = services;
+}
+
+void SetToolkitDesktop(Desktop* services) {
+    toolkit = services;
 }
 
 } // namespace platform

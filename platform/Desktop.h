@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// The effects the program has outside its own windows. The real services use Qt; tests install
-// a recording implementation, so that no test opens a browser or touches the user's clipboard.
+// The effects the program has outside its own windows. The real services are the toolkit's,
+// which the widget layer installs at start-up; tests install a recording implementation, so that
+// no test opens a browser or touches the user's clipboard.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -28,7 +29,7 @@ protected:
     virtual bool OpenWebAddress(const QUrl& url) = 0;
 };
 
-// The services in effect: the installed ones, or Qt's.
+// The services in effect: the installed ones, or the toolkit's.
 Desktop& DesktopServices();
 
 // The browser is started with the address as one program argument, which the system takes up to
@@ -46,7 +47,11 @@ void SayCannotOpen(const QUrl& url, const QString& failure = QString());
 // Returns whether the browser was started.
 bool OpenUrlOrSay(const QUrl& url, const QString& failure = QString());
 
-// Installs services (tests); nullptr restores Qt's. The caller keeps ownership.
+// Installs services (tests); nullptr restores the toolkit's. The caller keeps ownership.
 void SetDesktopServices(Desktop* services);
+
+// The toolkit's services, installed by the widget layer at start-up; until then every effect
+// does nothing and reports that it did not happen. The caller keeps ownership.
+void SetToolkitDesktop(Desktop* services);
 
 } // namespace platform

@@ -1,24 +1,12 @@
 #include "platform/Dialogs.h"
 
-#include <algorithm>
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
+#include <QCoreApplication>
 #include <QTimer>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
-
-ModalResponder& installedModalResponder() {
-    static ModalResponder responder;
-    return responder;
-}
 
 DialogResponder& installedResponder() {
     static DialogResponder responder;
@@ -52,83 +40,35 @@ void postAfterModals() {
     });
 }
 
-// Counts a dialog of the seam as open while it is shown or answered.
-class OpenModal {
-public:
-    OpenModal() { ++openModals; }
-    ~OpenModal() {
-        if (--openModals == 0 && !afterModals().empty())
-            postAfterModals();
-    }
-    OpenModal(const OpenModal&) = delete;
-    OpenModal& operator=(const OpenModal&) = delete;
+struct ToolkitDialogs {
+    DialogResponder showDialog;
+    FileChooser chooseFile;
+    DialogParentChooser chooseParent;
 };
-
-QMessageBox::Icon toQtIcon(DialogRequest::Icon icon) {
-    switch (icon) {
-    case DialogRequest::Icon::Note:
-        return QMessageBox::Information;
-    case DialogRequest::Icon::Caution:
-        return QMessageBox::Warning;
-    case DialogRequest::Icon::Question:
-        return QMessageBox::Question;
-    case DialogRequest::Icon::Stop:
-        return QMessageBox::Critical;
-    case DialogRequest::Icon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-bool staysOnTop(const QWidget* window) {
-    return window && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-           (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog ||
-            window->windowType() == Qt::Tool);
-}
-
-// A window that stays on top covers the dialogs of every other window, so while one shows, a
-// dialog stands above it; otherwise above the active window.
-QWidget* dialogParent() {
-    QWidget* active = QApplication::activeWindow();
-    if (staysOnTop(active))
-        return active;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto onTop = std::find_if(windows.begin(), windows.end(), staysOnTop);
-    return onTop != windows.end() ? *onTop : active;
-}
-
-int showWithQt(const DialogRequest& request) {
-    // The box is its parent's child: a parent closed while the box is open deletes it, which the
-    // guard notices.
-    const QPointer<QMessageBox> box = new QMessageBox(toQtIcon(request.icon), request.title, request.text,
-                                                      QMessageBox::NoButton, request.parent);
-    if (staysOnTop(request.parent))
-        box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    QList<QPushButton*> buttons;
-    for (const QString& caption : request.buttons)
-        buttons.append(box->addButton(caption, QMessageBox::ActionRole));
-    if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
-        box->setDefaultButton(buttons[request.defaultButton]);
-    if (request.escapeButton >= 0 && request.escapeButton < buttons.size())
-        box->setEscapeButton(buttons[request.escapeButton]);
-    box->exec();
-    if (!box)
-        return -1;
-    const int chosen = static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton())));
-    delete box;
-    return chosen;
+ToolkitDialogs& toolkitDialogs() {
+    static ToolkitDialogs dialogs;
+    return dialogs;
 }
 
 } // namespace
 
-int ShowDialog(const DialogRequest& request) {
+ModalScope::ModalScope() {
     runBeforeModal();
-    const OpenModal open;
+    ++openModals;
+}
+
+ModalScope::~ModalScope() {
+    if (--openModals == 0 && !afterModals().empty())
+        postAfterModals();
+}
+
+int ShowDialog(const DialogRequest& request) {
+    const ModalScope modal;
     DialogRequest placed = request;
-    placed.parent = dialogParent();
+    placed.parent = toolkitDialogs().chooseParent ? toolkitDialogs().chooseParent() : nullptr;
     if (installedResponder())
         return installedResponder()(placed);
-    return showWithQt(placed);
+    return toolkitDialogs().showDialog ? toolkitDialogs().showDialog(placed) : -1;
 }
 
 void SetDialogResponder(DialogResponder responder) {
@@ -192,19 +132,6 @@ Answer AskQuestion(const QString& text, const QString& title, QuestionButtons bu
     return chosen >= 0 && chosen < answers.size() ? answers[chosen] : Answer::None;
 }
 
-void RunModal(QDialog& dialog) {
-    runBeforeModal();
-    const OpenModal open;
-    dialog.setModal(true);
-    if (installedModalResponder()) {
-        dialog.show();
-        installedModalResponder()(dialog);
-        dialog.hide();
-        return;
-    }
-    dialog.exec();
-}
-
 namespace {
 FileChooser& installedFileChooser() {
     static FileChooser chooser;
@@ -213,19 +140,18 @@ FileChooser& installedFileChooser() {
 } // namespace
 
 QString ChooseFileToOpen(const QString& filter) {
-    runBeforeModal();
-    const OpenModal open;
+    const ModalScope modal;
     if (installedFileChooser())
         return installedFileChooser()(filter);
-    return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
+    return toolkitDialogs().chooseFile ? toolkitDialogs().chooseFile(filter) : QString();
 }
 
 void SetFileChooser(FileChooser chooser) {
     installedFileChooser() = std::move(chooser);
 }
 
-void SetModalResponder(ModalResponder responder) {
-    installedModalResponder() = std::move(responder);
+void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile, DialogParentChooser chooseParent) {
+    toolkitDialogs() = {std::move(showDialog), std::move(chooseFile), std::move(chooseParent)};
 }
 
 void SetBeforeModal(std::function<void()> action) {

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QDialog;
 class QWidget;
 
 namespace platform {
@@ -19,14 +18,16 @@ struct DialogRequest {
     QStringList buttons;
     int defaultButton = 0; // index into buttons, -1 for none
     int escapeButton = -1; // index that Escape presses, -1 for none
-    // The window the dialog stands above and is centred on (not owned); ShowDialog chooses it.
+    // The window the dialog stands above and is centred on (not owned); ShowDialog chooses it
+    // through the toolkit's halves, none before they are installed.
     QWidget* parent = nullptr;
 };
 
 // Returns the index of the button chosen, or -1 when the dialog closed without one.
 using DialogResponder = std::function<int(const DialogRequest&)>;
 
-// Shows the dialog through the installed responder, or through Qt when none is installed.
+// Shows the dialog through the installed responder, or through the toolkit's message box when
+// none is installed.
 int ShowDialog(const DialogRequest& request);
 
 // Installs a responder (tests); an empty function restores the real dialogs.
@@ -40,6 +41,16 @@ enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
 
 // Whether a dialog, question or file chooser of this seam is open (or being answered).
 bool ModalIsOpen();
+
+// Every dialog, question and file chooser of this seam opens inside one: it runs the action given
+// to SetBeforeModal, then counts as open for as long as it lives.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
 
 // Runs the action from the event loop once the dialogs of this seam that are open now have all
 // closed (at the next pass when none is open).
@@ -60,12 +71,13 @@ using FileChooser = std::function<QString(const QString& filter)>;
 QString ChooseFileToOpen(const QString& filter);
 void SetFileChooser(FileChooser chooser);
 
-// Shows one of the program's own dialogs modally, or, while a responder is installed (tests),
-// hands it to the responder, which fills its controls and presses its buttons. Returns when
-// the dialog has closed itself.
-using ModalResponder = std::function<void(QDialog&)>;
-void RunModal(QDialog& dialog);
-void SetModalResponder(ModalResponder responder);
+// The toolkit's message box and open-file dialog, which answer whatever no responder or chooser
+// answers, and the choice of the window a dialog stands above. The widget layer installs them at
+// start-up; until then a question closes without an answer, no file is chosen and a dialog has
+// no parent. The program's own dialogs are shown by RunModal, in the widget layer
+// (platform/widgets/ToolkitDialogs.h).
+using DialogParentChooser = std::function<QWidget*()>;
+void SetToolkitDialogs(DialogResponder showDialog, FileChooser chooseFile, DialogParentChooser chooseParent);
 
 // Runs before every dialog, question and file chooser of this seam opens, whether a person or a
 // responder answers it: the program puts there what must not wait behind a modal dialog. An

@@ -1,18 +1,23 @@
 #include "platform/EventLoop.h"
 
-#include "platform/FramePacing.h"
 #include "platform/LongOperation.h"
 
 #include <QCoreApplication>
 
 namespace platform {
+namespace {
+int yieldDepth = 0;
+} // namespace
 
 bool YieldToEventLoop() {
-    FramePacing& pacing = FramePacing::Instance();
-    pacing.EnterYield();
+    ++yieldDepth;
     QCoreApplication::processEvents();
-    pacing.LeaveYield();
+    --yieldDepth;
     return !LongOperation::StopRequested();
+}
+
+bool InsideYield() {
+    return yieldDepth > 0;
 }
 
 } // namespace platform

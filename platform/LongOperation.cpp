@@ -1,13 +1,11 @@
 #include "platform/LongOperation.h"
 
 #include "platform/Dialogs.h"
-#include "platform/FramePacing.h"
 
 #include <algorithm>
 #include <chrono>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
-#include <QWidget>
 #include <utility>
 #include <vector>
 
@@ -69,16 +67,18 @@ void postWaitingRun() {
     QTimer::singleShot(0, QCoreApplication::instance(), runWaiting);
 }
 
+LongOperation::WindowState& windowState() {
+    static LongOperation::WindowState state;
+    return state;
+}
+
 // A paint that yields (it walks a record set to a row it draws) must not open a dialog.
 bool insidePaint() {
-    const QWidgetList widgets = QApplication::allWidgets();
-    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
-        return widget->testAttribute(Qt::WA_WState_InPaintEvent);
-    });
+    return windowState().insidePaint && windowState().insidePaint();
 }
 
 bool modalDialogOpen() {
-    return ModalIsOpen() || QApplication::activeModalWidget() != nullptr;
+    return ModalIsOpen() || (windowState().modalWindowOpen && windowState().modalWindowOpen());
 }
 
 // How often a stop question that waits behind a modal window of the toolkit's own looks again.
@@ -100,7 +100,7 @@ void LongOperation::askOutsidePaint() {
         WhenModalsClosed(&LongOperation::askOutsidePaint);
         return;
     }
-    if (QApplication::activeModalWidget() != nullptr) {
+    if (modalDialogOpen()) {
         QTimer::singleShot(modalWindowPoll, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
         return;
     }
@@ -126,9 +126,6 @@ LongOperation::LongOperation(const QString& what)
 
 LongOperation::LongOperation(StopQuestion question) : question_(std::move(question)) {
     running().push_back(this);
-    // The windows are painted at the display's rate while it runs, its local waits included.
-    if (QCoreApplication::instance())
-        FramePacing::Instance();
 }
 
 LongOperation::~LongOperation() {
@@ -188,6 +185,10 @@ void LongOperation::WhenIdle(std::function<void()> action) {
     waiting().push_back(std::move(action));
     if (!IsRunning())
         postWaitingRun();
+}
+
+void LongOperation::SetWindowState(WindowState state) {
+    windowState() = std::move(state);
 }
 
 LongOperation::OnStop::OnStop(std::function<void()> action) : action_(std::move(action)) {

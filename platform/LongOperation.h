@@ -51,6 +51,16 @@ public:
     // the running one has ended; actions run in the order they were given.
     static void WhenIdle(std::function<void()> action);
 
+    // What the widget layer tells of its widgets, installed at start-up: whether one is being
+    // painted (a paint that yields opens no question: the stop question waits until the event
+    // loop is outside it) and whether a modal window of the toolkit is open (no stop question
+    // opens over it). Until it is installed, neither holds.
+    struct WindowState {
+        std::function<bool()> insidePaint;
+        std::function<bool()> modalWindowOpen;
+    };
+    static void SetWindowState(WindowState state);
+
     // Runs an action as soon as the running operations are stopped, for as long as it lives: a
     // local wait (a request) ends at once instead of at its time-out.
     class OnStop {

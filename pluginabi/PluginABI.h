@@ -1,6 +1,8 @@
 /* The C boundary between the program (the host) and a control plug-in such as gridplugin.
- * Pure C so that either side can be built by any compiler; the C++ conveniences live in
- * PluginRefs.h (host side) and in the plug-in's own headers.
+ * Pure C: the calls through it pass only C types. The plug-in also includes and links the
+ * program's C++ drawing library (platform/graphics, shared, so that both see one current port),
+ * so the two sides are built together, with one C++ compiler, standard library and Qt. The C++
+ * conveniences live in PluginRefs.h (host side) and in the plug-in's own headers.
  *
  * Ownership: a function that answers a string or an object hands the caller one reference,
  * which the caller gives back with REALUnlockString / REALUnlockObject. Arguments are

@@ -1,6 +1,6 @@
 #include "updater/VersionWindow.h"
 
-#include "platform/CancelKey.h"
+#include "platform/widgets/CancelKey.h"
 #include "updater/VersionCheck.h"
 
 #include "ui_VersionWindow.h"

@@ -6,6 +6,8 @@
 #include "platform/graphics/GraphicsExport.h"
 #include "platform/graphics/Port.h"
 
+#include <cstdint>
+
 namespace platform::graphics {
 
 // The current port; a port without an image (drawing nothing) when none is set.

@@ -1,5 +1,6 @@
-// A query read a page at a time: each row is found on its page, a page is read once while it is
-// kept, and the pages asked for least lately make room for new ones.
+// A view read a page at a time by the IDs of its rows: each row is found on its page in the
+// order given, a page is read once while it is kept, the pages asked for least lately make room
+// for new ones, and a page deep in the view costs what the first one costs.
 #include "core/RecordPages.h"
 #include "tests/support/AppFixture.h"
 
@@ -13,14 +14,18 @@ protected:
             app->SPTExecute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
                             "INSERT INTO tNumbers (ID, nValue) SELECT i, 1001 - i FROM n"));
     }
-    RecordPages Pages(int rowCount) {
-        return RecordPages(*app->oDB, "SELECT ID, nValue FROM tNumbers WHERE nValue > ? ORDER BY nValue", {0},
-                           rowCount);
+    // The rows in the order of their values: IDs 1000 down to 1.
+    RecordPages Pages() {
+        std::vector<std::int64_t> ids;
+        for (std::int64_t id = 1000; id >= 1; --id)
+            ids.push_back(id);
+        return RecordPages(*app->oDB, "tNumbers", "ID, nValue",
+                           std::make_shared<const std::vector<std::int64_t>>(std::move(ids)));
     }
 };
 
 TEST_F(RecordPagesTest, EachRowIsReadFromItsPage) {
-    RecordPages pages = Pages(1000);
+    RecordPages pages = Pages();
     const int page = RecordPages::pageRows;
     const int lastPage = 1000 % page;
     const struct {
@@ -34,15 +39,47 @@ TEST_F(RecordPagesTest, EachRowIsReadFromItsPage) {
         EXPECT_EQ(records->Integer(2), c.row) << c.row;
         EXPECT_EQ(pages.RowsRead(), c.rowsReadAfter) << c.row;
     }
+    EXPECT_EQ(pages.RecordCount(), 1000);
     EXPECT_FALSE(pages.At(0));
     EXPECT_FALSE(pages.At(1001));
-    // A count larger than the rows (rows removed since it was taken) gives no record past them.
-    RecordPages stale = Pages(1010);
-    EXPECT_FALSE(stale.At(1005));
+}
+
+// Rows changed after the IDs were read keep their places and show what is stored; a row that
+// has gone leaves an empty row in its place, so that the rows after it keep theirs.
+TEST_F(RecordPagesTest, RowsKeepTheirPlacesWhenTheTableChanges) {
+    RecordPages pages = Pages();
+    ASSERT_TRUE(app->SPTExecute("UPDATE tNumbers SET nValue = -nValue WHERE ID = 999"));
+    ASSERT_TRUE(app->SPTExecute("DELETE FROM tNumbers WHERE ID = 998"));
+    ASSERT_TRUE(app->SPTExecute("INSERT INTO tNumbers (ID, nValue) VALUES (1001, 0)"));
+    const struct {
+        int row;
+        QString id;
+        QString value;
+    } cases[] = {{1, "1000", "1"}, {2, "999", "-2"}, {3, "", ""}, {4, "997", "4"}, {1000, "1", "1000"}};
+    for (const auto& c : cases) {
+        const std::shared_ptr<RecordSet> records = pages.At(c.row);
+        ASSERT_TRUE(records) << c.row;
+        EXPECT_EQ(records->Text(1), c.id) << c.row;
+        EXPECT_EQ(records->Text(2), c.value) << c.row;
+    }
+    EXPECT_EQ(pages.RecordCount(), 1000);
+}
+
+TEST_F(RecordPagesTest, ADeepPageCostsWhatTheFirstOneCosts) {
+    RecordPages pages = Pages();
+    auto stepsFor = [&](int row) {
+        const std::int64_t before = app->oDB->QuerySteps();
+        EXPECT_TRUE(pages.At(row)) << row;
+        return app->oDB->QuerySteps() - before;
+    };
+    const std::int64_t top = stepsFor(1);
+    EXPECT_GT(top, 0);
+    EXPECT_LE(stepsFor(500), top);
+    EXPECT_LE(stepsFor(1000 - RecordPages::pageRows), top);
 }
 
 TEST_F(RecordPagesTest, PagesAskedForLeastLatelyMakeRoom) {
-    RecordPages pages = Pages(1000);
+    RecordPages pages = Pages();
     const int page = RecordPages::pageRows;
     for (int p = 0; p < 20; ++p) // more pages than are kept; the first is asked for again each time
         ASSERT_TRUE(pages.At(p * page + 1) && pages.At(1));

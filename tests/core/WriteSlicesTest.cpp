@@ -1,5 +1,6 @@
 // Write slices: writes through App grouped into transactions, and what a failure inside one keeps.
 #include "core/WriteSlices.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/QtPrinting.h"
 

@@ -1,5 +1,6 @@
 // "Copy Names".
 #include "engine/frmCopyDomainNamesOptions.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"

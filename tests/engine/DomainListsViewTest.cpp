@@ -1,13 +1,14 @@
 // The domain lists view, removing lists and the keyword import.
 #include "engine/frmImportLists2.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 class DomainListsViewTest : public EngineFixture {
 protected:
@@ -23,7 +24,7 @@ protected:
     QStringList Shown() { return FakeEngineWindow::Rows(window.lists, 2); }
     void Paste(const QString& text, const char* button = "cmdOK") {
         platform::SetModalResponder([text, button](QDialog& dialog) {
-            dialog.findChild<QTextEdit*>("txtKeywords")->setPlainText(text);
+            dialog.findChild<QPlainTextEdit*>("txtKeywords")->setPlainText(text);
             dialog.findChild<QPushButton*>(button)->click();
         });
     }

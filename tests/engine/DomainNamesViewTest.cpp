@@ -1,7 +1,12 @@
 // The names view of the current list: load, ticks, sort and clear.
+#include "core/RecordPages.h"
+#include "core/RecordSet.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/QtPrinting.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
 #include <vector>
 
 class DomainNamesViewTest : public EngineFixture {
@@ -16,6 +21,26 @@ protected:
             "(1, 1, 'shoes', 1, 2, 3), (2, 1, 'cheapshoes', 0, 3, 2), (3, 1, 'shoesstore', 1, NULL, 4), "
             "(4, 2, 'boots', 1, 2, 2)"));
         window.domainListID = 1;
+    }
+    // List 3: 2,000 ticked names n0000 to n1999, their rows not in name order, .com codes 0 to 2.
+    void AddLongList() {
+        ASSERT_TRUE(
+            app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES (3, 'n', 'n')"));
+        ASSERT_TRUE(
+            app->SPTExecute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
+                            "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected, nComStatus) "
+                            "SELECT 100 + i, 3, printf('n%04d', (i * 7) % 2000), 1, i % 3 FROM n"));
+        window.domainListID = 3;
+    }
+    // The rows from..to as the view's pages hold them: name, .com code and tick.
+    QStringList PagedRows(int from, int to) {
+        QStringList rows;
+        const std::shared_ptr<RecordPages> pages = window.names.DataPages();
+        for (int y = from; y <= to; ++y) {
+            const std::shared_ptr<RecordSet> row = pages ? pages->At(y) : nullptr;
+            rows << (row ? row->Text(1) + '|' + row->Text(2) + '|' + row->Text(11) : QStringLiteral("-"));
+        }
+        return rows;
     }
     QStringList Names() {
         QStringList names;
@@ -191,4 +216,142 @@ TEST_F(DomainNamesViewTest, TheCountFollowsEveryChangeOfTheNames) {
     ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1"));
     engine.LoadDomainNames();
     EXPECT_EQ(window.countDomainNames, 3);
+}
+
+// Between two loads the view shows one list: a row changed after the load (a tick taken off
+// while only ticked names show, a code written by a check that moves it in the .com order)
+// keeps its place and shows what is stored, also once its page has been read again; the rows
+// around it keep theirs. The next load puts it where it now belongs.
+TEST_F(DomainNamesViewTest, ARowKeepsItsPlaceUntilTheNextLoad) {
+    AddLongList();
+    window.showSelectedOnly = true;
+    enum class Change { Untick, Check };
+    const struct {
+        Change change;
+        int header;      // 0 keeps the order by name
+        QString changed; // n0001's row as stored after the change
+        int countAfter;
+        int placeAfter; // n0001's row after the next load; 0 when it is not shown
+    } cases[] = {
+        {Change::Untick, 0, "n0001|0|0", 1999, 0},   // while only ticked names show
+        {Change::Check, 2, "n0001|3|1", 2000, 2000}, // a check's code, in the .com order
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1, nComStatus = (ID - 100) % 3"));
+        ASSERT_TRUE(app->SaveSetting("DomainNames.Order", "1"));
+        if (c.header > 0)
+            engine.DomainNamesSortOrder(c.header);
+        engine.LoadDomainNames();
+        ASSERT_EQ(window.countDomainNames, 2000) << int(c.change);
+        QStringList expected = PagedRows(1, 2000);
+        const qsizetype changedRow = expected.indexOf(QRegularExpression("^n0001\\|.*"));
+        ASSERT_GE(changedRow, 0) << int(c.change);
+        if (c.change == Change::Untick) {
+            ASSERT_EQ(changedRow, 1);
+            window.names.MakeRowStatic(2);
+            engine.DomainNamesSwitchSelect(2, false);
+        } else {
+            ASSERT_TRUE(
+                app->SPTExecute("UPDATE tDomainNames SET nComStatus = 3 WHERE cDomainName = 'n0001'"));
+        }
+        expected[changedRow] = c.changed;
+        PagedRows(600, 1900); // the first pages make room for these
+        EXPECT_EQ(PagedRows(1, 2000), expected) << int(c.change);
+
+        engine.LoadDomainNames();
+        EXPECT_EQ(window.countDomainNames, c.countAfter) << int(c.change);
+        const QStringList reloaded = PagedRows(1, c.countAfter);
+        EXPECT_EQ(reloaded.indexOf(QRegularExpression("^n0001\\|.*")) + 1, c.placeAfter) << int(c.change);
+        EXPECT_EQ(QSet<QString>(reloaded.begin(), reloaded.end()).size(), c.countAfter) << int(c.change);
+    }
+}
+
+// A page deep in the view takes no more steps of the database than the first one, in the order
+// by name and in a status order, with all names or the ticked ones only.
+TEST_F(DomainNamesViewTest, ADeepPageCostsWhatTheFirstOneCosts) {
+    AddLongList();
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = ID % 2"));
+    const struct {
+        const char* order;
+        bool selectedOnly;
+    } cases[] = {{"1", false}, {"1", true}, {"nCOMStatus", false}, {"nCOMStatus", true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SaveSetting("DomainNames.Order", c.order));
+        window.showSelectedOnly = c.selectedOnly;
+        engine.LoadDomainNames();
+        const std::shared_ptr<RecordPages> pages = window.names.DataPages();
+        ASSERT_TRUE(pages);
+        auto stepsFor = [&](int row) {
+            const std::int64_t before = app->oDB->QuerySteps();
+            EXPECT_TRUE(pages->At(row)) << c.order << row;
+            return app->oDB->QuerySteps() - before;
+        };
+        const std::int64_t top = stepsFor(RecordPages::pageRows + 1);
+        EXPECT_LE(stepsFor(pages->RecordCount() - RecordPages::pageRows), top) << c.order << c.selectedOnly;
+    }
+}
+
+// The count is read again whenever the file may hold other names: after another connection's
+// insert, and after a transaction whose names were counted has been rolled back.
+TEST_F(DomainNamesViewTest, TheCountFollowsTheFile) {
+    engine.LoadDomainNames();
+    ASSERT_EQ(window.countDomainNames, 3);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(App::DatabasePath().toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other,
+                           "INSERT INTO tDomainNames (DomainListID, cDomainName) VALUES (1, 'shoesshop')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    engine.LoadDomainNames();
+    EXPECT_EQ(window.countDomainNames, 4);
+    EXPECT_EQ(Names(), (QStringList{"cheapshoes", "shoes", "shoesshop", "shoesstore"}));
+
+    ASSERT_TRUE(app->oDB->BeginTransaction().ok());
+    ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames WHERE DomainListID = 1"));
+    engine.LoadDomainNames();
+    EXPECT_EQ(window.countDomainNames, 0);
+    app->oDB->Rollback();
+    engine.LoadDomainNames();
+    EXPECT_EQ(window.countDomainNames, 4);
+}
+
+// Ticking and unticking all names reaches every name of the list and no other, in each plan: a
+// list spread among other lists' names (its index), a list that fills the table (the table read
+// through), a list that fills one part of it (its row-id range), also with a name added after the
+// view was read, outside the range the view saw.
+TEST_F(DomainNamesViewTest, TickingAllReachesEveryNameOfTheListInEachPlan) {
+    const struct {
+        const char* layout;
+        const char* names; // list 3's names and list 4's, from IDs 100 to 5099 by i
+    } cases[] = {
+        {"spread", "CASE WHEN i % 100 = 0 THEN 3 ELSE 4 END"},
+        {"filling", "CASE WHEN i % 100 = 0 THEN 4 ELSE 3 END"},
+        {"in a range", "CASE WHEN i < 500 THEN 3 ELSE 4 END"},
+    };
+    ASSERT_TRUE(
+        app->SPTExecute("INSERT INTO tDomainLists (ID, cListName, cListKeyword) VALUES (3, 'n', 'n')"));
+    window.domainListID = 3;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->SPTExecute("DELETE FROM tDomainNames WHERE ID >= 100"));
+        ASSERT_TRUE(
+            app->SPTExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 4999) INSERT INTO tDomainNames (ID, DomainListID, "
+                                           "cDomainName, lSelected) SELECT 100 + i, %1, 'n' || i, 0 FROM n")
+                                .arg(QLatin1String(c.names))));
+        engine.LoadDomainNames();
+        ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) "
+                                    "VALUES (5100, 3, 'late', 0)"));
+        const QString ticks = "SELECT COUNT(*) FROM tDomainNames WHERE lSelected = 1 AND DomainListID = ?";
+        const QStringList listRows = Column("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = 3");
+        engine.DomainNamesSelectAll();
+        EXPECT_EQ(Column(ticks, {3}), listRows) << c.layout;
+        EXPECT_EQ(Column(ticks, {4}), QStringList{"0"}) << c.layout;
+        EXPECT_EQ(window.countDomainNames, listRows.value(0).toInt()) << c.layout;
+        ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET lSelected = 1 WHERE DomainListID = 4"));
+        engine.DomainNamesUnselectAll();
+        EXPECT_EQ(Column(ticks, {3}), QStringList{"0"}) << c.layout;
+        EXPECT_EQ(Column(ticks, {4}), Column("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = 4"))
+            << c.layout;
+    }
 }

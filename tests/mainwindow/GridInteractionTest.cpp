@@ -2,7 +2,7 @@
 #include "core/RecordPages.h"
 #include "mainwindow/frmMain.h"
 #include "platform/plugin/HostedControl.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/AvailabilityService.h"
 #include "tests/support/DesktopRecorder.h"

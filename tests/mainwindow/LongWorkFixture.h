@@ -3,7 +3,7 @@
 // The window's fixture for long work: a keep-alive availability stub that answers every name as
 // available, a list of 300 ticked names (list 1) and a category "Many" of 3000 add-on words.
 #include "mainwindow/frmMain.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/AvailabilityService.h"
 #include "tests/support/HttpStub.h"

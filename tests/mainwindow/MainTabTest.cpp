@@ -5,8 +5,8 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
-#include "platform/CaptionFit.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/CaptionFit.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/NewsFixture.h"
 #include "tests/support/QtPrinting.h"
 
@@ -240,10 +240,16 @@ TEST_F(MainTabTest, NavigationRuleKeepsTheNewsPage) {
         bool userClickedLink;
         bool toBrowser;
     } cases[] = {
-        {"http://news.example/Vantrel/", true, false},       {"HTTP://NEWS.EXAMPLE/VANTREL/", true, false},
-        {"http://news.example/Vantrel/?page=2", true, true}, {"http://news.example/Vantrel/#top", true, true},
-        {"http://news.example/Vantrel/more/", true, true},   {"http://elsewhere.example/", true, true},
-        {"http://news.example/Vantrel/", false, false},      {"http://elsewhere.example/", false, false},
+        {"http://news.example/Vantrel/", true, false},
+        {"HTTP://NEWS.EXAMPLE/Vantrel/", true, false},
+        {"http://news.example/Vantrel/?page=2", true, true},
+        {"http://news.example/Vantrel/#top", true, true},
+        {"http://news.example/Vantrel/more/", true, true},
+        {"http://elsewhere.example/", true, true},
+        {"http://news.example/VANTREL/", true, true},
+        {"http://news.example/Vantrel/?PAGE=2", true, true},
+        {"http://news.example/Vantrel/", false, false},
+        {"http://elsewhere.example/", false, false},
     };
     for (const auto& c : cases) {
         desktop.openedUrls.clear();
@@ -252,9 +258,12 @@ TEST_F(MainTabTest, NavigationRuleKeepsTheNewsPage) {
             << qPrintable(c.url) << c.userClickedLink;
     }
     // Reported as the view's page reports it: another address is not loaded, the news page is;
-    // a navigation the user did not start by a click goes nowhere.
+    // a navigation the user did not start by a click goes nowhere, also to the news page's path in
+    // other letter case, which a server may hold as another page.
     desktop.openedUrls.clear();
     EXPECT_TRUE(window.HTMLViewer1()->NavigationStarts(QUrl("http://news.example/Vantrel/"), false));
+    EXPECT_TRUE(window.HTMLViewer1()->NavigationStarts(QUrl("http://NEWS.example/Vantrel/"), false));
+    EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://news.example/vantrel/"), false));
     EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/x"), true));
     EXPECT_FALSE(window.HTMLViewer1()->NavigationStarts(QUrl("http://elsewhere.example/y"), false));
     EXPECT_EQ(OpenedUrls(), QStringList{"http://elsewhere.example/x"});

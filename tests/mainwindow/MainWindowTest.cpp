@@ -7,7 +7,7 @@
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/DialogRecorder.h"
 
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/support/QtPrinting.h"
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWindow>
 
 namespace {
@@ -63,6 +64,14 @@ QVariant Evaluate(NewsView* view, const QString& script) {
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000)) << qPrintable(script);
     return result;
+}
+
+// Serves the body as the news page, and a plain page at every other address.
+HttpStub::Handler NewsPageOf(const QByteArray& body) {
+    return [body](const HttpStub::Request& request) {
+        return HttpStub::Reply::Text(request.Path() == "/Vantrel/" ? body
+                                                                   : "<html><body>elsewhere</body></html>");
+    };
 }
 
 int RequestsFor(const HttpStub& stub, const QString& path) {
@@ -122,6 +131,7 @@ TEST_F(NewsViewTest, ClickedLinksReachTheBrowserOnlyAsWebAddressesWhateverWindow
         const char* target;
         Qt::MouseButton button;
         bool opens;
+        const char* onclick = "";
     } links[] = {
         {"ssh://evil.example/x", "", Qt::LeftButton, false},
         {"vantrel-x:payload", "", Qt::LeftButton, false},
@@ -131,10 +141,11 @@ TEST_F(NewsViewTest, ClickedLinksReachTheBrowserOnlyAsWebAddressesWhateverWindow
         {https, "", Qt::LeftButton, true},
         {news.Url("/blank.html"), "_blank", Qt::LeftButton, true},
         {news.Url("/middle.html"), "", Qt::MiddleButton, true},
+        {news.Url("/script.html"), "", Qt::LeftButton, true, "window.open(this.href); return false;"},
     };
     QByteArray body;
     for (const auto& link : links)
-        body += "<a href='" + link.href.toUtf8() + "' target='" + link.target +
+        body += "<a href='" + link.href.toUtf8() + "' target='" + link.target + "' onclick='" + link.onclick +
                 "' style='display: block; height: 40px'>link</a>";
     news.SetHandler([&](const HttpStub::Request& request) {
         return HttpStub::Reply::Text(request.Path() == "/Vantrel/" ? DrawnPage(body) : "elsewhere");
@@ -196,5 +207,48 @@ TEST_F(NewsViewTest, NewsPageThatCannotBeLoadedLeavesTheViewEmpty) {
     view->page()->toPlainText([&](const QString& plain) { text = plain; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return text != "<none>"; }, 20000));
     EXPECT_EQ(text.trimmed(), "");
+    EXPECT_TRUE(desktop.openedUrls.empty());
+}
+
+// Window requests that a script makes by itself go nowhere and cost nothing: none reaches the
+// program, which makes no page for them.
+TEST_F(NewsViewTest, PageThatKeepsAskingForWindowsGetsNone) {
+    HttpStub news(NewsPageOf("<html><body><script>"
+                             "var got = 0;"
+                             "for (var i = 0; i < 3000; ++i)"
+                             "  got += window.open('/popup' + i + '.html', '_blank', 'noopener') ? 1 : 0;"
+                             "for (var i = 0; i < 25; ++i)" // each waits for its answer
+                             "  got += window.open('/window' + i + '.html') ? 1 : 0;"
+                             "document.title = 'asked, got ' + got;"
+                             "</script></body></html>"));
+    NewsView* view = OpenNews(news);
+    int requests = 0;
+    QObject::connect(view->page(), &QWebEnginePage::newWindowRequested, [&] { ++requests; });
+    WindowWatch watch(&Window(), view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->title().startsWith("asked"); }, 20000));
+    EXPECT_EQ(view->title(), "asked, got 0");
+    EXPECT_TRUE(Evaluate(view, "true").toBool()); // the engine has answered what the page asked before
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(QApplication::instance()->findChildren<QWebEnginePage*>().size() +
+                  Window().findChildren<QWebEnginePage*>().size(),
+              1);
+    EXPECT_EQ(RequestsFor(news, "/Vantrel/"), 1);
+    EXPECT_EQ(news.Requests().size(), 1u + RequestsFor(news, "/favicon.ico"));
+    EXPECT_TRUE(desktop.openedUrls.empty());
+    EXPECT_TRUE(watch.shown.isEmpty()) << qPrintable(watch.shown.join(", "));
+}
+
+// A server may hold a path in other letter case as another page: a page that moves itself there
+// goes nowhere, and its script goes on, which it shows by asking for "/stayed" well after the
+// move would have been requested.
+TEST_F(NewsViewTest, NewsPathInOtherLetterCaseIsAnotherAddress) {
+    HttpStub news(NewsPageOf("<html><body><script>location.href = '/VANTREL/';"
+                             "setTimeout(function() { fetch('/stayed'); }, 2000);</script></body></html>"));
+    NewsView* view = OpenNews(news);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RequestsFor(news, "/stayed") + RequestsFor(news, "/VANTREL/") > 0; }, 20000));
+    EXPECT_EQ(RequestsFor(news, "/VANTREL/"), 0);
+    EXPECT_EQ(RequestsFor(news, "/stayed"), 1);
+    EXPECT_EQ(view->url().toString(), news.Url("/Vantrel/"));
     EXPECT_TRUE(desktop.openedUrls.empty());
 }

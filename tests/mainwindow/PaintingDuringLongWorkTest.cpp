@@ -1,7 +1,7 @@
 // The real window offscreen while its long loops yield: it is painted at about a display's rate,
 // however often the loops yield.
 #include "mainwindow/frmMain.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/LongWorkFixture.h"
 #include "tests/support/FrameCounter.h"
 

@@ -2,7 +2,7 @@
 // <build>/screenshots/main.png, lists.png, generate.png, availability.png and register.png.
 #include "mainwindow/frmMain.h"
 #include "mainwindow/NewsView.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/AvailabilityService.h"
 #include "tests/support/DesktopRecorder.h"

@@ -1,15 +1,22 @@
 // The window's tabs driven as a user would, offscreen: switching, the Lists, Generate and
 // Register tabs and their grids (whose first paint is raised by hand here).
+#include "engine/frmImportLists2.h"
 #include "mainwindow/frmAddWord.h"
 #include "mainwindow/frmMain.h"
-#include "platform/TabPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/widgets/TabPanel.h"
+#include "platform/widgets/ToolkitDialogs.h"
 #include "tests/mainwindow/WindowFixture.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/QtPrinting.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -123,6 +130,37 @@ TEST_F(TabsTest, TextFieldsHoldTextsOfAnyLength) {
     ASSERT_TRUE(window.engine.SaveDomainListName(text, true));
     EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists"), QStringList{text});
     EXPECT_EQ(window.KeywordText(), text);
+}
+
+// A paste of megabytes into the import box answers at once: the box keeps the lines that an
+// import can use, says so, and the import makes its lists from them.
+TEST_F(TabsTest, ImportBoxKeepsFromABigPasteWhatTheImportCanUse) {
+    Window().TabPanel1()->SetValue(1);
+    dialogs.Clear();
+    QStringList lines;
+    for (int i = 0; i < 500000; ++i)
+        lines << QStringLiteral("keyword%1").arg(i);
+    QApplication::clipboard()->setText(lines.join("\r\n")); // about 7 MB
+    QString held;
+    platform::SetModalResponder([&](QDialog& dialog) {
+        auto* box = dialog.findChild<QPlainTextEdit*>("txtKeywords");
+        dialog.show();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        held = box->toPlainText();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.Requests().empty(); }, 20000));
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    Click("cmdImportList");
+    platform::SetModalResponder({});
+    EXPECT_EQ(held, lines.mid(0, frmImportLists2::keptLines).join('\n'));
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{"Only the start of the pasted text was kept, at most 1000 lines and "
+                          "50000 characters: the import makes at most 50 lists, from the "
+                          "lines at the top."});
+    EXPECT_EQ(Count("tDomainLists"), 50);
+    EXPECT_EQ(Column("SELECT cListKeyword FROM tDomainLists ORDER BY ID DESC LIMIT 1"),
+              QStringList{"keyword49"});
 }
 
 TEST_F(TabsTest, GeneratingFromTheWindow) {

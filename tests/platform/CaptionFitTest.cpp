@@ -1,7 +1,7 @@
 // The rule for captions in fixed boxes: a caption that fits keeps its font size; one that does
 // not wraps where its label may take several lines, and otherwise, or when wrapped text still
 // does not fit, its font steps down to the largest whole pixel size at which it fits.
-#include "platform/CaptionFit.h"
+#include "platform/widgets/CaptionFit.h"
 #include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The progress bar fills the share of its width that its value gives, as the toolkit's own bar
 // of the same size does.
-#include "platform/ProgressBar.h"
+#include "platform/widgets/ProgressBar.h"
 
 #include <gtest/gtest.h>
 

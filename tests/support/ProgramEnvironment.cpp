@@ -1,7 +1,8 @@
 #include "tests/support/ProgramEnvironment.h"
 
-#include "platform/ToolkitFont.h"
 #include "platform/WebEngineSetup.h"
+#include "platform/widgets/ToolkitFont.h"
+#include "platform/widgets/WidgetServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ ProgramEnvironment::Surroundings::Surroundings(Screen screen) {
 ProgramEnvironment::ProgramEnvironment(int& argc, char** argv, Screen screen)
     : surroundings_(screen), application_(argc, argv) {
     platform::ApplyToolkitFont();
+    platform::InstallWidgetServices();
 }
 
 void ProgramEnvironment::EmptyDataHome() const {

@@ -8,8 +8,8 @@
 
 // Before the application exists: the platform, a private data folder (XDG_DATA_HOME), every
 // service address pointed at a closed port on 127.0.0.1 so that nothing reaches out, the reseller
-// account fixed, and the web engine prepared. After: the toolkit font. A binary that serves a
-// service itself points its variable at its own server after this start-up.
+// account fixed, and the web engine prepared. After: the toolkit font and the widget services.
+// A binary that serves a service itself points its variable at its own server after this start-up.
 class ProgramEnvironment {
 public:
     // Where the windows show: nowhere, or on the X display named by DISPLAY.

@@ -1,4 +1,4 @@
-#include "platform/LongOperationInput.h"
+#include "platform/widgets/LongOperationInput.h"
 
 #include "platform/LongOperation.h"
 

@@ -1,4 +1,4 @@
-#include "platform/EdgeLocks.h"
+#include "platform/widgets/EdgeLocks.h"
 
 #include <QEvent>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "platform/ToolkitFont.h"
+#include "platform/widgets/ToolkitFont.h"
 
 #include <QApplication>
 #include <QFont>

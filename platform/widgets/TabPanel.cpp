@@ -1,4 +1,4 @@
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QImage>
 #include <QPainter>

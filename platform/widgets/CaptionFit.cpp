@@ -1,4 +1,4 @@
-#include "platform/CaptionFit.h"
+#include "platform/widgets/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "engine/StopQuestion.h"
+#include "engine/StopQuestions.h"
 
 #include "platform/Dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "platform/CancelKey.h"
+#include "platform/widgets/CancelKey.h"
 
 #include <QAbstractButton>
 #include <QApplication>

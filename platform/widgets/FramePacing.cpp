@@ -1,5 +1,6 @@
-#include "platform/FramePacing.h"
+#include "platform/widgets/FramePacing.h"
 
+#include "platform/EventLoop.h"
 #include "platform/LongOperation.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ FramePacing::FramePacing() : QObject(QCoreApplication::instance()) {
 }
 
 bool FramePacing::paced() const {
-    return yieldDepth_ > 0 || LongOperation::IsRunning();
+    return InsideYield() || LongOperation::IsRunning();
 }
 
 // One refresh of the screen that shows the window, or longer where frames are dear (software

@@ -17,14 +17,10 @@ namespace platform {
 // and flushes the window only as often as a screen can show it. Where a frame costs more than a
 // tenth of a refresh, frames are spaced so that painting takes about a tenth of the time. Every
 // other event, input included, goes through untouched. One instance, an event filter of the
-// application.
+// application, made at start-up.
 class FramePacing : public QObject {
 public:
     static FramePacing& Instance();
-
-    // Pacing holds while a yield runs; yields nest.
-    void EnterYield() { ++yieldDepth_; }
-    void LeaveYield() { --yieldDepth_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +33,6 @@ private:
     void releaseHeld();
     void paint(QWidget* window, QEvent* update);
 
-    int yieldDepth_ = 0;
     bool painting_ = false;
     qint64 frameCostNs_ = 0;
     QElapsedTimer lastFrame_;
