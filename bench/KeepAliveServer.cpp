@@ -3,23 +3,19 @@
 #include "bench/Timing.h"
 #include "core/App.h"
 #include "engine/TopLevelDomains.h"
+#include "tests/support/AvailabilityService.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
-#include <QUrlQuery>
+#include <QUrl>
 
 namespace bench {
 namespace {
 
 QByteArray answer(const QByteArray& target) {
-    const QString list = QUrlQuery(QUrl(QString::fromLatin1(target)))
-                             .queryItemValue(QStringLiteral("list"), QUrl::FullyDecoded);
-    QStringList items = list.split(u',');
-    for (QString& item : items)
-        item += QStringLiteral("=T");
-    const QByteArray body = items.join(u',').toUtf8();
+    const QByteArray body = AvailabilityService::Answer(target);
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
            QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }

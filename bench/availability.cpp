@@ -1,5 +1,5 @@
 // The availability check of 500 ticked names through the real CheckSelectedDomains path, with
-// all eight domains ticked, against a loopback HTTP/1.1 keep-alive server started here. Its
+// every domain ticked, against a loopback HTTP/1.1 keep-alive server started here. Its
 // floor: the same 500 requests sent straight through one reused QNetworkAccessManager, to the
 // same server, in the same run. Prints the best of three rounds of each.
 //
@@ -122,8 +122,10 @@ int main(int argc, char* argv[]) {
     const LongCheck long30000 = checkLongList(server, window, engine);
 
     for (const auto& [listId, expected] : {std::pair{1, nameCount}, std::pair{longListId, longCount}}) {
+        // The last domain of each request is in when the whole answer was read.
         const auto checked = app.SPTSelect(
-            QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ? AND nMobiStatus = ?"),
+            QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ? AND %1 = ?")
+                .arg(QLatin1String(topLevelDomains.back().statusColumn)),
             {listId, DomainStatus::Available});
         if (checked->Integer(1) != expected) {
             std::fprintf(stderr, "only %lld of %d names were checked\n", checked->Integer(1), expected);

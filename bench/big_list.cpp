@@ -13,6 +13,8 @@
 #include "bench/KeepAliveServer.h"
 #include "bench/Timing.h"
 #include "bench/WindowBench.h"
+#include "engine/GridRows.h"
+#include "engine/TopLevelDomains.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/plugin/HostedControl.h"
@@ -35,7 +37,7 @@ constexpr int bigList = 200000;
 constexpr int smallList = 20000;
 constexpr int hugeList = 1000000;
 constexpr int floorRuns = 3;
-constexpr int infoColumn = 5;
+constexpr int infoColumn = DomainNameRow::StatusGridColumn(3); // ".info"
 // How the program configures its connection; the floors' connections are configured so too.
 constexpr const char* connectionPragmas =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"; // no name has been checked for ".info": a double
@@ -74,13 +76,21 @@ void insertList(App& app, int listId, int count, int tickEvery) {
     app.SPTExecute(QStringLiteral("INSERT INTO tDomainLists (ID, cListName, cListKeyword, tCreate) "
                                   "VALUES (?, ?, 'shoe', DATETIME())"),
                    {listId, QStringLiteral("shoe %1").arg(count)});
+    // The codes of the first three domains are scattered over the names, the last one's alternate,
+    // and each other domain's is one code of 0 to 3.
+    static const QStringList statusPatterns{QStringLiteral("i % 4"), QStringLiteral("(i / 4) % 4"),
+                                            QStringLiteral("i % 3"), QStringLiteral("i % 2")};
+    QStringList statuses;
+    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+        statuses << (domain < 3 ? statusPatterns[domain]
+                     : domain + 1 == static_cast<int>(topLevelDomains.size())
+                         ? statusPatterns[3]
+                         : QString::number((domain - 3) % 4));
     app.SPTExecute(
-        QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
-            "INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, nComStatus, nOrgStatus, "
-            "nNetStatus, nInfoStatus, nMeStatus, nBizStatus, nUsStatus, nMobiStatus) "
-            "SELECT ?, 'shoe' || printf('%07d', (i * 7919) % ?), i % ? = 0, i % 4, (i / 4) % 4, i % 3, "
-            "0, 1, 2, 3, i % 2 FROM n"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                       "INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, %1) "
+                       "SELECT ?, 'shoe' || printf('%07d', (i * 7919) % ?), i % ? = 0, %2 FROM n")
+            .arg(StatusColumnList(), statuses.join(QStringLiteral(", "))),
         {count, listId, count, tickEvery});
 }
 
@@ -89,13 +99,11 @@ void copyList(App& app, int fromId, int toId) {
     app.SPTExecute(QStringLiteral("INSERT INTO tDomainLists (ID, cListName, cListKeyword, tCreate) "
                                   "VALUES (?, ?, 'shoe', DATETIME())"),
                    {toId, QStringLiteral("copy %1").arg(toId)});
-    app.SPTExecute(
-        QStringLiteral("INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, "
-                       "nComStatus, nOrgStatus, nNetStatus, nInfoStatus, nMeStatus, nBizStatus, "
-                       "nUsStatus, nMobiStatus) SELECT ?, cDomainName, lSelected, nComStatus, "
-                       "nOrgStatus, nNetStatus, nInfoStatus, nMeStatus, nBizStatus, nUsStatus, "
-                       "nMobiStatus FROM tDomainNames NOT INDEXED WHERE DomainListID = ? ORDER BY ID"),
-        {toId, fromId});
+    app.SPTExecute(QStringLiteral("INSERT INTO tDomainNames (DomainListID, cDomainName, lSelected, %1) "
+                                  "SELECT ?, cDomainName, lSelected, %1 "
+                                  "FROM tDomainNames NOT INDEXED WHERE DomainListID = ? ORDER BY ID")
+                       .arg(StatusColumnList()),
+                   {toId, fromId});
 }
 
 // The statement through SQLite alone, in one transaction, on a connection configured like the
@@ -194,7 +202,8 @@ public:
         ms["tab_switch"] = untilPainted(window_, [&] { window_.TabPanel1()->SetValue(2); });
         ms["sort_name"] = untilPainted(window_, [&] { clickHeader(1); });
         ms["sort_name_again"] = untilPainted(window_, [&] { clickHeader(1); });
-        ms["sort_com"] = untilPainted(window_, [&] { clickHeader(2); });
+        ms["sort_com"] =
+            untilPainted(window_, [&] { clickHeader(DomainNameRow::StatusGridColumn(0)); }); // ".com"
         if (pages)
             jumps("com", ms);
         clickHeader(1); // by name again: Select All and the rest reload in the index's order
@@ -248,7 +257,9 @@ private:
         return window_.findChild<plugin::HostedControl*>(QStringLiteral("grdDomainNamesControl"));
     }
     // The name column is 300 wide, each status column 55; the header is 17 high below a frame of 2.
-    static int columnMiddle(int column) { return column == 1 ? 60 : 2 + 300 + 55 * (column - 2) + 27; }
+    static int columnMiddle(int column) {
+        return column == 1 ? 60 : 2 + 300 + 55 * (column - DomainNameRow::StatusGridColumn(0)) + 27;
+    }
     void clickHeader(int column) {
         QTest::mouseClick(grid(), Qt::LeftButton, {}, {columnMiddle(column), 10});
     }

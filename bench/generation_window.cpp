@@ -9,6 +9,7 @@
 #include "bench/KeepAliveServer.h"
 #include "bench/Timing.h"
 #include "bench/WindowBench.h"
+#include "engine/TopLevelDomains.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/TabPanel.h"
@@ -64,9 +65,8 @@ struct CheckFigures {
 CheckFigures checkAvailability(frmMain& window, const QString& address) {
     window.SetDomainListID(checkListId);
     window.TabPanel1()->SetValue(2);
-    for (const char* box : {"chkDomainCom", "chkDomainOrg", "chkDomainNet", "chkDomainInfo", "chkDomainMe",
-                            "chkDomainBiz", "chkDomainUS", "chkDomainMobi"})
-        tick(window, box, true);
+    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+        window.DomainBox(domain)->setChecked(true);
     bench::ProcessEventsFor(200);
     bench::RequestFloor(address, 20); // the network stack's first use is paid here, by neither side
     CheckFigures best{0, 0, 0};

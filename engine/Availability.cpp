@@ -3,7 +3,9 @@
 
 #include "core/App.h"
 #include "core/StopQuestions.h"
+#include "engine/AvailabilityReply.h"
 #include "engine/EngineWindow.h"
+#include "engine/GridRows.h"
 #include "engine/REALSQLDataGrid.h"
 #include "engine/TopLevelDomains.h"
 #include "platform/Dialogs.h"
@@ -11,21 +13,8 @@
 #include "platform/HttpClient.h"
 #include "platform/LongOperation.h"
 
+#include <algorithm>
 #include <QUrl>
-
-namespace {
-
-// The top-level domain of a reply item "name.tld=FLAG", or -1 when it is none of the eight.
-int replyDomain(const QString& item) {
-    const QString domainPart = item.section(u'=', 0, 0);
-    const QString key = domainPart.section(u'.', 1, 1).trimmed();
-    for (int i = 0; i < static_cast<int>(topLevelDomains.size()); ++i)
-        if (key.compare(QLatin1String(topLevelDomains[i].replyKey), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 bool DomainNameEngine::CheckSelectedDomains1Name(const QString& name, int id) {
     QStringList items;
@@ -46,7 +35,7 @@ bool DomainNameEngine::CheckAListOfDomainNames(int id, const QString& items) {
     for (const QString& item : items.split(u','))
         encoded << QString::fromLatin1(QUrl::toPercentEncoding(item));
     const std::shared_ptr<platform::HttpClient> http = window_.NewAvailabilityClient();
-    http->SetAnswerLimit(64 * 1024); // eight domains of one name, each with its flag
+    http->SetAnswerLimit(64 * 1024); // the domains of one name, each with its flag
     const QString reply =
         http->Post(QUrl(window_.AvailabilityServiceAddress() + encoded.join(u',')), availabilityTimeout_);
     if (reply.isEmpty()) {
@@ -69,22 +58,8 @@ void DomainNameEngine::reportFailedRequest() {
 }
 
 bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
-    std::array<int, 8> codes{};
-    bool recognised = false;
-    for (const QString& item : reply.split(u',')) {
-        const int domain = replyDomain(item);
-        if (domain >= 0) {
-            // The flag is read without the white space around it: a reply that ends in a line
-            // break must not mark its last domain as taken.
-            const QString flag = item.section(u'=', 1, 1).trimmed();
-            codes[domain] = flag.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0
-                                ? DomainStatus::Available
-                                : DomainStatus::NotAvailable;
-            recognised = true;
-        }
-        platform::YieldToEventLoop();
-    }
-    if (!recognised)
+    const PerDomain<int> codes = ReadAvailabilityReply(reply, [] { platform::YieldToEventLoop(); });
+    if (std::all_of(codes.begin(), codes.end(), [](int code) { return code == 0; }))
         return false;
 
     // The answer replaces whatever code the domain had, 4 included; the registration list keeps
@@ -138,7 +113,8 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
     if (!operation)
         return;
     REALSQLDataGrid& grid = window_.grdDomainNames();
-    if (column < 2 || column > 9 || row < 1 || row > grid.Rows())
+    const int domainIndex = DomainNameRow::GridColumnDomain(column);
+    if (domainIndex < 0 || row < 1 || row > grid.Rows())
         return;
     const qint64 id = grid.Row(row).ItemData().toLongLong();
     if (id < 1)
@@ -149,7 +125,7 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
     if (!name)
         return;
     if (name->RecordCount() > 0) {
-        const TopLevelDomain& domain = topLevelDomains[column - 2];
+        const TopLevelDomain& domain = topLevelDomains[static_cast<std::size_t>(domainIndex)];
         const QString item =
             name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
         const qint64 status = name->Integer(QLatin1String(domain.statusColumn));

@@ -135,8 +135,9 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 }
 
 void DomainNameEngine::DomainNamesSortOrder(int column) {
-    const QString chosen = column >= 2 && column <= 9 ? QLatin1String(topLevelDomains[column - 2].sortValue)
-                                                      : QStringLiteral("cDomainName");
+    const int domain = DomainNameRow::GridColumnDomain(column);
+    const QString chosen =
+        domain >= 0 ? QLatin1String(topLevelDomains[domain].sortValue) : QStringLiteral("cDomainName");
     bool stored = false;
     keepShownNames(
         false, [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });

@@ -1,14 +1,18 @@
 #include "engine/GridRows.h"
 
 #include "core/RecordSet.h"
-#include "engine/TopLevelDomains.h"
 #include "platform/plugin/DataGridRow.h"
 
 namespace {
 
 // The fields of each row in their query order; the readers below take them by these positions.
 enum DomainListField { listId = 1, listName, listKeyword, listCreated };
-enum DomainNameField { nameText = 1, firstStatus, nameId = firstStatus + 8, nameSelected };
+enum DomainNameField {
+    nameText = 1,
+    firstStatus,
+    nameId = firstStatus + static_cast<int>(topLevelDomains.size()),
+    nameSelected
+};
 enum RegisterDomainField { registerId = 1, registerName, registerAdded, registerSelected };
 
 int integer(const RecordSet& record, int field) {
@@ -59,7 +63,8 @@ void FillDomainNameRow(plugin::DataGridRow& row, const RecordSet& record, const 
     // After the text: the value then goes to the row's own cell, not the column's shared one.
     row.Cell(1).SetValue(name.selected);
     for (int domain = 0; domain < static_cast<int>(name.statuses.size()); ++domain)
-        statusCell(row, domain + 2, domain, name.statuses[static_cast<std::size_t>(domain)]);
+        statusCell(row, DomainNameRow::StatusGridColumn(domain), domain,
+                   name.statuses[static_cast<std::size_t>(domain)]);
 }
 
 void FillRegisterDomainRow(plugin::DataGridRow& row, const RecordSet& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "engine/TopLevelDomains.h"
+
 #include <functional>
 #include <QString>
 
@@ -25,16 +26,25 @@ struct DomainListRow {
     QString created;
 };
 
-// A candidate name on the "Generate Domain Names" tab: the ticked name in column 1 and its eight
-// statuses in columns 2 to 9, in the order of topLevelDomains.
+// A candidate name on the "Generate Domain Names" tab: the ticked name in column 1 and one status
+// column for each top-level domain after it, in the order of topLevelDomains.
 struct DomainNameRow {
     static QString Fields();
     explicit DomainNameRow(const RecordSet& record);
 
+    // The grid's columns: the name's and the status columns.
+    static constexpr int gridColumns = 1 + static_cast<int>(topLevelDomains.size());
+    // The grid column that shows a domain's status, by the domain's index in topLevelDomains.
+    static constexpr int StatusGridColumn(int domain) { return domain + 2; }
+    // The domain whose status a grid column shows, or -1 for the name's column and any other.
+    static constexpr int GridColumnDomain(int column) {
+        return column >= StatusGridColumn(0) && column <= gridColumns ? column - StatusGridColumn(0) : -1;
+    }
+
     QString id;
     QString name;
     int selected; // the stored tick, the name cell's value
-    std::array<int, 8> statuses;
+    PerDomain<int> statuses;
 };
 
 // A name on the registration list: the ticked name and the date it was added.
@@ -48,7 +58,7 @@ struct RegisterDomainRow {
     int selected;
 };
 
-// Shows one status of a names row in its grid cell: column 2 to 9, the domain's index in
+// Shows one status of a names row in its grid cell: its status column, the domain's index in
 // topLevelDomains and its status code.
 using StatusCell = std::function<void(plugin::DataGridRow& row, int column, int domain, int status)>;
 

@@ -44,7 +44,7 @@ void DomainNameEngine::CheckSelectedRemoveFromRegister(const QString& name) {
 }
 
 bool DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix) {
-    // The column name stands in the statement text, so it must be one of the eight.
+    // The column name stands in the statement text, so it must be one of the domains' columns.
     const bool known =
         std::any_of(topLevelDomains.begin(), topLevelDomains.end(),
                     [&](const TopLevelDomain& d) { return statusColumn == QLatin1String(d.statusColumn); });
@@ -72,8 +72,9 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
     if (!operation)
         return;
     window_.SetProgress(100);
+    const double stepPerDomain = 100.0 / static_cast<double>(topLevelDomains.size());
     for (int k = 1; k <= static_cast<int>(topLevelDomains.size()); ++k) {
-        window_.SetProgress(static_cast<int>(std::floor(12.5 * k + 0.5)));
+        window_.SetProgress(static_cast<int>(std::floor(stepPerDomain * k + 0.5)));
         window_.RedrawNow();
         const TopLevelDomain& domain = topLevelDomains[k - 1];
         if (!AddAllAvailable1DomainName(QLatin1String(domain.statusColumn), QLatin1String(domain.suffix)))

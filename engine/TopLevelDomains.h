@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The eight top-level domains in their order: the names grid's columns 2 to 9, the requests to
-// the availability service, "Add All" and the domain check boxes all follow it.
+// The top-level domains in their order: the names grid's status columns, the requests to the
+// availability service, "Add All" and the domain check boxes all follow it. Every count and list
+// of the domains elsewhere is derived from this table.
 struct TopLevelDomain {
     const char* suffix;       // ".com"
     const char* statusColumn; // "nComStatus"
@@ -13,7 +14,7 @@ struct TopLevelDomain {
     const char* sortValue;    // "nCOMStatus"
 };
 
-inline constexpr std::array<TopLevelDomain, 8> topLevelDomains{{
+inline constexpr std::array topLevelDomains{std::to_array<TopLevelDomain>({
     {".com", "nComStatus", "COM", "nCOMStatus"},
     {".org", "nOrgStatus", "ORG", "nORGStatus"},
     {".net", "nNetStatus", "NET", "nNETStatus"},
@@ -22,7 +23,10 @@ inline constexpr std::array<TopLevelDomain, 8> topLevelDomains{{
     {".biz", "nBizStatus", "BIZ", "nBIZStatus"},
     {".us", "nUsStatus", "US", "nUSStatus"},
     {".mobi", "nMobiStatus", "MOBI", "nMOBIStatus"},
-}};
+})};
+
+// One value for each top-level domain, by its position in topLevelDomains.
+template <typename T> using PerDomain = std::array<T, topLevelDomains.size()>;
 
 // "nComStatus, nOrgStatus, ..." for a query's field list, in the order above.
 inline QString StatusColumnList() {
@@ -34,7 +38,21 @@ inline QString StatusColumnList() {
 
 // "Copy Names" follows the declared column order of the table instead: positions in the list
 // above of ".com", ".net", ".org", ".info", ".me", ".biz", ".us", ".mobi".
-inline constexpr std::array<int, 8> copyOrder{0, 2, 1, 3, 4, 5, 6, 7};
+inline constexpr PerDomain<int> copyOrder{0, 2, 1, 3, 4, 5, 6, 7};
+
+// Each domain stands in copyOrder exactly once, so a domain added above without its place there
+// fails to build.
+static_assert(
+    [] {
+        PerDomain<bool> seen{};
+        for (const int position : copyOrder) {
+            if (position < 0 || position >= static_cast<int>(seen.size()) || seen[position])
+                return false;
+            seen[position] = true;
+        }
+        return true;
+    }(),
+    "copyOrder must name every top-level domain once");
 
 // Status codes of a name and domain.
 namespace DomainStatus {

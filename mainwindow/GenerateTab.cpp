@@ -57,15 +57,15 @@ void frmMain::makeGridPictures() {
 void frmMain::grdDomainNames_ControlCreated() {
     plugin::DataGrid& grid = domainNames_;
     grid.Column(1).Header().SetText(QStringLiteral("Domain Name"));
-    for (int x = 2; x <= 9; ++x)
-        grid.Column(x).Header().SetText(QLatin1String(topLevelDomains[x - 2].suffix));
     grid.Column(1).SetCellFactoryID(3);
-    for (int x = 2; x <= 9; ++x)
-        grid.Column(x).SetCellFactoryID(1);
     grid.Column(1).SetWidth(300);
     grid.Column(1).SetMinWidth(170);
-    for (int x = 2; x <= 9; ++x)
-        grid.Column(x).SetWidth(55);
+    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
+        plugin::DataGridColumn status = grid.Column(DomainNameRow::StatusGridColumn(domain));
+        status.Header().SetText(QLatin1String(topLevelDomains[static_cast<std::size_t>(domain)].suffix));
+        status.SetCellFactoryID(1);
+        status.SetWidth(55);
+    }
     engine.LoadDomainNames();
 }
 

@@ -1,8 +1,9 @@
-// The window's saved bounds and the fifteen option check boxes.
+// The window's saved bounds and the option check boxes.
 #include "mainwindow/frmMain.h"
 
 #include "core/App.h"
 #include "core/LeadingNumber.h"
+#include "mainwindow/OptionBoxes.h"
 #include "ui_frmMain.h"
 
 #include <QCheckBox>
@@ -10,31 +11,6 @@
 #include <QMenuBar>
 
 namespace {
-
-struct OptionSetting {
-    QCheckBox* Ui::frmMain::*box;
-    const char* key;
-    const char* defaultValue;
-};
-
-// In the order in which they are restored.
-constexpr OptionSetting optionSettings[] = {
-    {&Ui::frmMain::chkDomainCom, "Chk Domain COM", "TRUE"},
-    {&Ui::frmMain::chkDomainOrg, "Chk Domain ORG", "TRUE"},
-    {&Ui::frmMain::chkDomainNet, "Chk Domain NET", "TRUE"},
-    {&Ui::frmMain::chkDomainInfo, "Chk Domain INFO", "FALSE"},
-    {&Ui::frmMain::chkDomainMe, "Chk Domain ME", "FALSE"},
-    {&Ui::frmMain::chkDomainBiz, "Chk Domain BIZ", "FALSE"},
-    {&Ui::frmMain::chkDomainUS, "Chk Domain US", "FALSE"},
-    {&Ui::frmMain::chkDomainMobi, "Chk Domain MOBI", "FALSE"},
-    {&Ui::frmMain::chkMisSPMissing, "Chk Missing Letters", "FALSE"},
-    {&Ui::frmMain::chkMisSPDouble, "Chk Double Letters", "FALSE"},
-    {&Ui::frmMain::chkMisSPReverse, "Chk Reversed Letters", "FALSE"},
-    {&Ui::frmMain::chkMisSPKeyboard, "Chk Keyboard Adjacent Letters", "FALSE"},
-    {&Ui::frmMain::chkHyphens, "Add with hyphens", "FALSE"},
-    {&Ui::frmMain::chkGenAddOns, "Chk Add-On Words", "TRUE"},
-    {&Ui::frmMain::chkGenMisspellings, "Chk Misspellings", "FALSE"},
-};
 
 // Pixels between the welcome caption and each separator.
 constexpr int kWelcomeGap = 6;
@@ -47,9 +23,9 @@ int numberSetting(const QString& key, int defaultValue) {
 
 // Each box stores its state at every change, as "True" or "False".
 void frmMain::connectOptionBoxes() {
-    for (const OptionSetting& setting : optionSettings) {
+    for (const OptionBox& setting : SavedOptionBoxes()) {
         QCheckBox* box = (*ui).*setting.box;
-        const QString key = QLatin1String(setting.key);
+        const QString key = QLatin1String(setting.settingKey);
         connect(box, &QCheckBox::toggled, this, [key](bool ticked) {
             App::instance().SaveSetting(key, ticked ? QStringLiteral("True") : QStringLiteral("False"));
         });
@@ -73,10 +49,10 @@ void frmMain::LoadFormSettings() {
     nMainWelcomeLength = welcome->fontMetrics().horizontalAdvance(welcome->text()) + 2 * kWelcomeGap;
     FormResized();
 
-    for (const OptionSetting& setting : optionSettings) {
+    for (const OptionBox& setting : SavedOptionBoxes()) {
         QCheckBox* box = (*ui).*setting.box;
-        const QString value =
-            App::instance().GetSetting(QLatin1String(setting.key), QLatin1String(setting.defaultValue));
+        const QString value = App::instance().GetSetting(QLatin1String(setting.settingKey),
+                                                         QLatin1String(setting.defaultValue));
         const QSignalBlocker quiet(box); // the stored state needs no storing again
         box->setChecked(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0);
     }

@@ -2,9 +2,11 @@
 
 #include "core/App.h"
 #include "core/ServiceAddresses.h"
+#include "engine/GridRows.h"
 #include "mainwindow/GridDesign.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/NewsView.h"
+#include "mainwindow/OptionBoxes.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/HttpClient.h"
@@ -114,7 +116,7 @@ void frmMain::colourGroupTitles() {
 // which may be while its page is hidden, so it has the size of its place before it opens.
 void frmMain::setUpGrids() {
     ApplyGridDesign(domainLists_, {3, 16, false});
-    ApplyGridDesign(domainNames_, {9, 20, true});
+    ApplyGridDesign(domainNames_, {DomainNameRow::gridColumns, 20, true});
     ApplyGridDesign(registerDomains_, {2, 16, false});
     ApplyGridDesign(maintAddOns_, {3, 16, false});
     hostGrid(domainLists_, ui->grdDomainLists);
@@ -266,10 +268,15 @@ void frmMain::RedrawNow() {
     repaint();
 }
 
+QCheckBox* frmMain::DomainBox(int domain) const {
+    if (domain < 0 || domain >= static_cast<int>(domainBoxes.size()))
+        return nullptr;
+    return (*ui).*domainBoxes[static_cast<std::size_t>(domain)].box;
+}
+
 bool frmMain::IsDomainTicked(int index) const {
-    QCheckBox* const boxes[] = {ui->chkDomainCom, ui->chkDomainOrg, ui->chkDomainNet, ui->chkDomainInfo,
-                                ui->chkDomainMe,  ui->chkDomainBiz, ui->chkDomainUS,  ui->chkDomainMobi};
-    return index >= 0 && index < 8 && boxes[index]->isChecked();
+    const QCheckBox* box = DomainBox(index);
+    return box != nullptr && box->isChecked();
 }
 
 std::shared_ptr<platform::HttpClient> frmMain::NewAvailabilityClient() {

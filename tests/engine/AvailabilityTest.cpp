@@ -1,5 +1,6 @@
 // Asking the availability service and storing its answers.
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/AvailabilityService.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 
@@ -19,27 +20,39 @@ protected:
     void Reply(const QByteArray& body) {
         stub.SetHandler([body](const HttpStub::Request&) { return HttpStub::Reply::Text(body); });
     }
+    // The row's status codes in the order of topLevelDomains, "-" for an empty one.
     QString Statuses(int id = 7) {
-        return Column(
-                   "SELECT IFNULL(nComStatus, '-') || IFNULL(nOrgStatus, '-') || IFNULL(nNetStatus, '-') || "
-                   "IFNULL(nInfoStatus, '-') || IFNULL(nMeStatus, '-') || IFNULL(nBizStatus, '-') || "
-                   "IFNULL(nUsStatus, '-') || IFNULL(nMobiStatus, '-') FROM tDomainNames WHERE ID = ?",
-                   {id})
-            .value(0);
+        QStringList codes;
+        for (const TopLevelDomain& domain : topLevelDomains)
+            codes << QStringLiteral("IFNULL(%1, '-')").arg(QLatin1String(domain.statusColumn));
+        return Column("SELECT " + codes.join(" || ") + " FROM tDomainNames WHERE ID = ?", {id}).value(0);
+    }
+    // Sets every status code of every name to the value.
+    void SetStatuses(const QString& value) {
+        QStringList assignments;
+        for (const TopLevelDomain& domain : topLevelDomains)
+            assignments << QStringLiteral("%1 = %2").arg(QLatin1String(domain.statusColumn), value);
+        ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET " + assignments.join(", ")));
     }
 
     HttpStub stub;
 };
 
 TEST_F(AvailabilityTest, RequestAsksForTheTickedDomainsInOrder) {
+    PerDomain<bool> every;
+    every.fill(true);
+    QStringList everyItem;
+    for (const TopLevelDomain& domain : topLevelDomains)
+        everyItem << "shoes" + QLatin1String(domain.suffix);
     const struct {
-        std::array<bool, 8> ticked;
+        PerDomain<bool> ticked;
         QString list;
     } cases[] = {
         {{true, true, true, false, false, false, false, false}, "shoes.com,shoes.org,shoes.net"},
         {{false, false, false, true, true, true, true, true},
          "shoes.info,shoes.me,shoes.biz,shoes.us,shoes.mobi"},
         {{false, true, false, false, false, false, false, true}, "shoes.org,shoes.mobi"},
+        {every, everyItem.join(',')},
     };
     Reply("shoes.com=T");
     for (const auto& c : cases) {
@@ -52,7 +65,7 @@ TEST_F(AvailabilityTest, RequestAsksForTheTickedDomainsInOrder) {
         EXPECT_EQ(request.target, "/cknames.php?list=" + c.list.toUtf8());
         EXPECT_EQ(request.body, "");
     }
-    EXPECT_EQ(window.httpClientsMade, 3);
+    EXPECT_EQ(window.httpClientsMade, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(AvailabilityTest, NoTickedDomainSendsNothing) {
@@ -68,20 +81,14 @@ TEST_F(AvailabilityTest, ReplyItemsSetTheirStatusCodes) {
         QString statuses;
         bool stored;
     } cases[] = {
+        // Only the domains the reply names are written; how items are read is AvailabilityReplyTest's.
         {"shoes.com=T,shoes.org=F,shoes.net=t", "232-----", true},
-        {"shoes.com=T\n", "2-------", true}, // the flag is read trimmed
-        {"shoes.info= T ,shoes.me=", "---23---", true},
-        {"shoes.com=T,shoes.com=F", "3-------", true},   // the later item wins
-        {"other.BIZ=T,shoes.xyz=T,,", "-----2--", true}, // any name; unknown domains and empty items ignored
-        {"my.shoes.com=T", "--------", false},           // "shoes" is no top-level domain
-        {"nothing here", "--------", false},
-        {"shoes.mobi=T=F", "-------2", true},
+        {"other.BIZ=T,shoes.mobi=F\n", "-----2-3", true},
+        {"my.shoes.com=T", "--------", false},
+        {"", "--------", false},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(app->SPTExecute(
-            "UPDATE tDomainNames SET nComStatus = NULL, nOrgStatus = NULL, nNetStatus = NULL, "
-            "nInfoStatus = NULL, nMeStatus = NULL, nBizStatus = NULL, nUsStatus = NULL, "
-            "nMobiStatus = NULL"));
+        SetStatuses("NULL");
         EXPECT_EQ(engine.CheckAListOfDomainsParse(QString::fromUtf8(c.reply), 7), c.stored)
             << c.reply.constData();
         EXPECT_EQ(Statuses(), c.statuses) << c.reply.constData();
@@ -152,12 +159,11 @@ protected:
             "INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected) VALUES "
             "(8, 1, 'boots', 1), (9, 1, 'hats', 1), (10, 1, 'caps', 0), (11, 2, 'other', 1)"));
         window.domainListID = 1;
-        // Every name asked about is available in .com and taken elsewhere.
+        // Every name asked about is available in .com and taken elsewhere; the answer ends in a
+        // line break.
         stub.SetHandler([](const HttpStub::Request& request) {
-            QStringList items;
-            for (const QString& item : request.Query("list").split(','))
-                items << item + (item.endsWith(".com", Qt::CaseInsensitive) ? "=T" : "=F");
-            return HttpStub::Reply::Text(items.join(',').toUtf8() + "\r\n");
+            return HttpStub::Reply::Text(
+                AvailabilityService::Answer(request.target, AvailabilityService::DotComFree) + "\r\n");
         });
     }
     const QString stopOffer = QStringLiteral("Problem in CheckSelectedDomains1Name\n\nStop checking the "
@@ -236,9 +242,8 @@ TEST_F(AvailabilityRunTest, DoubleClickChecksAddsOrRemovesOneDomain) {
 }
 
 TEST_F(AvailabilityTest, PendingMarksOnlyUncheckedTickedDomainsOfTickedNamesAndResetsThem) {
-    ASSERT_TRUE(
-        app->SPTExecute("UPDATE tDomainNames SET nComStatus = 0, nOrgStatus = 0, nNetStatus = 2, "
-                        "nInfoStatus = 0, nMeStatus = 0, nBizStatus = 0, nUsStatus = 0, nMobiStatus = 0"));
+    SetStatuses("0");
+    ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET nNetStatus = 2"));
     ASSERT_TRUE(
         app->SPTExecute("INSERT INTO tDomainNames (ID, DomainListID, cDomainName, lSelected, nComStatus) "
                         "VALUES (8, 1, 'boots', 0, 0)"));

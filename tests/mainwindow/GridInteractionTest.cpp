@@ -4,6 +4,7 @@
 #include "platform/plugin/HostedControl.h"
 #include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
+#include "tests/support/AvailabilityService.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
@@ -95,7 +96,7 @@ TEST_F(GridInteractionTest, NothingStartsAnotherCheckWhileADoubleClickCheckWaits
 
     service.SetHandler([&](const HttpStub::Request& request) {
         if (service.Requests().size() > 1)
-            return HttpStub::Reply::Text(request.Query("list").toUtf8() + "=T");
+            return HttpStub::Reply::Text(AvailabilityService::Answer(request.target));
         // While the first check waits for this answer, the user lets the button go, double-clicks
         // the ".org" cell and clicks "Selected Domains Available?".
         QTimer::singleShot(0, names, [&] {
@@ -103,7 +104,7 @@ TEST_F(GridInteractionTest, NothingStartsAnotherCheckWhileADoubleClickCheckWaits
             doubleClick(3);
             QTest::mouseClick(window.findChild<QPushButton*>("cmdCheckAvail"), Qt::LeftButton);
         });
-        HttpStub::Reply reply = HttpStub::Reply::Text("shoes.COM=T");
+        HttpStub::Reply reply = HttpStub::Reply::Text(AvailabilityService::Answer(request.target));
         reply.delayMs = 300;
         return reply;
     });

@@ -25,7 +25,7 @@ TEST_F(LongCheckTest, ACheckOfThousandsOfNamesHoldsOneReplyAtATime) {
     service.SetHandler([&](const HttpStub::Request& request) {
         const auto alive = platform::SharedNetworkAccess().findChildren<QNetworkReply*>().size();
         mostAlive = std::max(mostAlive, static_cast<int>(alive));
-        return HttpStub::Reply::Text(request.Query("list").split(u',').join("=T,").toUtf8() + "=T");
+        return HttpStub::Reply::Text(AvailabilityService::Answer(request.target));
     });
     PrepareCheck();
     Window().SetDomainListID(2);

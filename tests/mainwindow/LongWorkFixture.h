@@ -5,6 +5,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
+#include "tests/support/AvailabilityService.h"
 #include "tests/support/HttpStub.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@ protected:
         qputenv("VANTREL_AVAILABILITY_SERVICE", service.Url("/cknames.php?list=").toUtf8());
         service.SetKeepAlive(true);
         service.SetHandler([](const HttpStub::Request& request) {
-            return HttpStub::Reply::Text(request.Query("list").split(u',').join("=T,").toUtf8() + "=T");
+            return HttpStub::Reply::Text(AvailabilityService::Answer(request.target));
         });
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tDomainLists (ID, cListName) VALUES (1, 'ticked')"));
         ASSERT_TRUE(app->SPTExecute("INSERT INTO tCategories (cName) VALUES ('Many')"));

@@ -2,6 +2,8 @@
 #include "mainwindow/frmMain.h"
 #include "tests/mainwindow/WindowFixture.h"
 
+#include "engine/TopLevelDomains.h"
+
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
 #include "updater/VersionCheck.h"
@@ -15,10 +17,10 @@
 
 namespace {
 
-const char* const boxes[] = {"chkDomainCom",    "chkDomainOrg",   "chkDomainNet",      "chkDomainInfo",
-                             "chkDomainMe",     "chkDomainBiz",   "chkDomainUS",       "chkDomainMobi",
-                             "chkMisSPMissing", "chkMisSPDouble", "chkMisSPReverse",   "chkMisSPKeyboard",
-                             "chkHyphens",      "chkGenAddOns",   "chkGenMisspellings"};
+// The option boxes beside the domains' boxes.
+const char* const generatorBoxes[] = {"chkMisSPMissing",   "chkMisSPDouble", "chkMisSPReverse",
+                                      "chkMisSPKeyboard",  "chkHyphens",     "chkGenAddOns",
+                                      "chkGenMisspellings"};
 
 } // namespace
 
@@ -34,10 +36,15 @@ protected:
         return {g.left(), g.top(), g.width(), g.height() - Window().menuBar()->sizeHint().height()};
     }
     QStringList Ticked() {
+        QList<QCheckBox*> boxes;
+        for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+            boxes << Window().DomainBox(domain);
+        for (const char* name : generatorBoxes)
+            boxes << Box(name);
         QStringList ticked;
-        for (const char* name : boxes)
-            if (Box(name)->isChecked())
-                ticked << name;
+        for (QCheckBox* box : boxes)
+            if (box->isChecked())
+                ticked << box->objectName();
         return ticked;
     }
 };
@@ -98,6 +105,25 @@ TEST_F(SavedSettingsTest, EveryToggleIsStoredAtOnce) {
     EXPECT_TRUE(Box("chkDomainInfo")->isChecked());
     EXPECT_FALSE(Box("chkDomainCom")->isChecked());
     EXPECT_TRUE(Box("chkMisSPKeyboard")->isChecked());
+}
+
+// Each top-level domain has its own box, named for it, whose state is kept under its own key
+// and is what the engine reads as the domain ticked.
+TEST_F(SavedSettingsTest, EachDomainHasItsBoxAndItsSetting) {
+    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
+        const TopLevelDomain& tld = topLevelDomains[static_cast<std::size_t>(domain)];
+        QCheckBox* box = Window().DomainBox(domain);
+        ASSERT_NE(box, nullptr) << tld.suffix;
+        EXPECT_EQ(box->objectName().toLower(), "chkdomain" + QLatin1String(tld.suffix + 1)) << tld.suffix;
+        const QString key = "Chk Domain " + QLatin1String(tld.replyKey);
+        for (int click = 0; click < 2; ++click) {
+            box->click();
+            const bool ticked = box->isChecked();
+            EXPECT_EQ(Window().IsDomainTicked(domain), ticked) << tld.suffix;
+            EXPECT_EQ(app->GetSetting(key, "?"), ticked ? "True" : "False") << tld.suffix;
+        }
+    }
+    EXPECT_EQ(Window().DomainBox(static_cast<int>(topLevelDomains.size())), nullptr);
 }
 
 TEST_F(SavedSettingsTest, CloseStoresTheBoundsUntilAStoreFails) {

@@ -4,6 +4,7 @@
 #include "mainwindow/NewsView.h"
 #include "platform/widgets/TabPanel.h"
 #include "tests/mainwindow/WindowFixture.h"
+#include "tests/support/AvailabilityService.h"
 #include "tests/support/DesktopRecorder.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/QtPrinting.h"
@@ -34,10 +35,8 @@ protected:
 TEST_F(ScreenshotTest, WorkingTabs) {
     // Every name asked about is free in .com and taken elsewhere.
     HttpStub availability([](const HttpStub::Request& request) {
-        QStringList items;
-        for (const QString& item : request.Query("list").split(','))
-            items << item + (item.endsWith(".com") ? "=T" : "=F");
-        return HttpStub::Reply::Text(items.join(',').toUtf8());
+        return HttpStub::Reply::Text(
+            AvailabilityService::Answer(request.target, AvailabilityService::DotComFree));
     });
     frmMain& window = frmMain::instance();
     const_cast<QString&>(window.cURLBase) = availability.Url("/cknames.php?list=");

@@ -40,8 +40,7 @@ protected:
         service.SetHandler([this, request, how](const HttpStub::Request& asked) {
             if (static_cast<int>(service.Requests().size()) == request)
                 QTimer::singleShot(0, &Window(), [this, how] { Ask(how); });
-            HttpStub::Reply reply =
-                HttpStub::Reply::Text(asked.Query("list").split(u',').join("=T,").toUtf8() + "=T");
+            HttpStub::Reply reply = HttpStub::Reply::Text(AvailabilityService::Answer(asked.target));
             reply.delayMs = 20;
             return reply;
         });

@@ -4,9 +4,9 @@
 // what it shows, and real grids.
 #include "engine/EngineWindow.h"
 #include "engine/REALSQLDataGrid.h"
+#include "engine/TopLevelDomains.h"
 #include "platform/HttpClient.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <QList>
@@ -49,7 +49,8 @@ public:
     QString keyword;
     QString category = QStringLiteral("Default");
     std::set<Option> ticked;
-    std::array<bool, 8> domains{true, true, true, false, false, false, false, false};
+    // The first three ticked, as at the first start.
+    PerDomain<bool> domains{true, true, true};
     int domainListID = 0;
     bool domainListAdd = true;
     int countDomainLists = -1;
