@@ -23,7 +23,7 @@ QByteArray answer(const QByteArray& target) {
 // The request address of one name, as the check builds it.
 QUrl requestFor(const QString& address, const QString& name) {
     QStringList items;
-    for (const TopLevelDomain& domain : topLevelDomains)
+    for (const TopLevelDomain& domain : kTopLevelDomains)
         items << QString::fromLatin1(QUrl::toPercentEncoding(name + QLatin1String(domain.suffix)));
     return QUrl(address + items.join(u','));
 }

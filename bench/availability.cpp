@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int nameCount = 500;
-constexpr int rounds = 3;
-constexpr int longCount = 30000;
-constexpr int longListId = 2;
+constexpr int kNameCount = 500;
+constexpr int kRounds = 3;
+constexpr int kLongCount = 30000;
+constexpr int kLongListId = 2;
 
 double residentMiB() {
     long pages = 0;
@@ -53,35 +53,35 @@ struct LongCheck {
 LongCheck checkLongList(bench::KeepAliveServer& server, FakeEngineWindow& window, DomainNameEngine& engine) {
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> arrived;
-    arrived.reserve(longCount);
+    arrived.reserve(kLongCount);
     double firstRss = 0;
     double lastRss = 0;
     server.onRequest = [&] {
         arrived.push_back(Clock::now());
         if (arrived.size() == 1)
             firstRss = residentMiB();
-        if (arrived.size() == static_cast<size_t>(longCount))
+        if (arrived.size() == static_cast<size_t>(kLongCount))
             lastRss = residentMiB();
     };
     LongCheck figures;
-    window.domainListID = longListId;
+    window.domainListID = kLongListId;
     QTimer::singleShot(0, [&] {
         figures.checkMs = bench::Milliseconds([&] { engine.CheckSelectedDomains(); });
         QCoreApplication::quit();
     });
     QCoreApplication::exec();
     server.onRequest = {};
-    if (arrived.size() != static_cast<size_t>(longCount))
+    if (arrived.size() != static_cast<size_t>(kLongCount))
         return figures;
     const auto perSecond = [&](size_t from, size_t to) {
         return static_cast<double>(to - from) /
                std::chrono::duration<double>(arrived[to] - arrived[from]).count();
     };
-    const size_t fifth = longCount / 5;
+    const size_t fifth = kLongCount / 5;
     figures.firstFifthPerSecond = perSecond(0, fifth);
-    figures.lastFifthPerSecond = perSecond(longCount - 1 - fifth, longCount - 1);
+    figures.lastFifthPerSecond = perSecond(kLongCount - 1 - fifth, kLongCount - 1);
     figures.rssGrowthMiB = lastRss - firstRss;
-    figures.floorMs = bench::RequestFloor(server.Address(), longCount);
+    figures.floorMs = bench::RequestFloor(server.Address(), kLongCount);
     return figures;
 }
 
@@ -92,8 +92,8 @@ int main(int argc, char* argv[]) {
     if (!program.Loaded())
         return 1;
     App& app = program.app();
-    bench::InsertTickedNames(app, 1, nameCount);
-    bench::InsertTickedNames(app, longListId, longCount);
+    bench::InsertTickedNames(app, 1, kNameCount);
+    bench::InsertTickedNames(app, kLongListId, kLongCount);
 
     // The two sides take turns, and each keeps its best round, so that a burst of load on the
     // machine does not fall on one side only. The check's rounds share the program's one network
@@ -109,8 +109,8 @@ int main(int argc, char* argv[]) {
     double floorMs = 0;
     double checkMs = 0;
     int checkConnections = 0;
-    for (int round = 0; round < rounds; ++round) {
-        const double floorRound = bench::RequestFloor(server.Address(), nameCount);
+    for (int round = 0; round < kRounds; ++round) {
+        const double floorRound = bench::RequestFloor(server.Address(), kNameCount);
         floorMs = round == 0 ? floorRound : std::min(floorMs, floorRound);
 
         const int connectionsBefore = server.connections;
@@ -121,23 +121,23 @@ int main(int argc, char* argv[]) {
 
     const LongCheck long30000 = checkLongList(server, window, engine);
 
-    for (const auto& [listId, expected] : {std::pair{1, nameCount}, std::pair{longListId, longCount}}) {
+    for (const auto& [listId, expected] : {std::pair{1, kNameCount}, std::pair{kLongListId, kLongCount}}) {
         // The last domain of each request is in when the whole answer was read.
         const auto checked = app.SPTSelect(
             QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ? AND %1 = ?")
-                .arg(QLatin1String(topLevelDomains.back().statusColumn)),
+                .arg(QLatin1String(kTopLevelDomains.back().statusColumn)),
             {listId, DomainStatus::Available});
         if (checked->Integer(1) != expected) {
             std::fprintf(stderr, "only %lld of %d names were checked\n", checked->Integer(1), expected);
             return 1;
         }
     }
-    std::printf("names: %d\n", nameCount);
-    std::printf("rounds: %d\n", rounds);
+    std::printf("names: %d\n", kNameCount);
+    std::printf("rounds: %d\n", kRounds);
     std::printf("connections_opened: %d\n", checkConnections);
     std::printf("check_ms: %.1f\n", checkMs);
     std::printf("request_floor_ms: %.1f\n", floorMs);
-    std::printf("ms_per_name: %.3f\n", checkMs / nameCount);
+    std::printf("ms_per_name: %.3f\n", checkMs / kNameCount);
     std::printf("ratio_to_request_floor: %.2f\n", checkMs / floorMs);
     std::printf("check_ms_30000: %.1f\n", long30000.checkMs);
     std::printf("request_floor_ms_30000: %.1f\n", long30000.floorMs);

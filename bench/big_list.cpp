@@ -33,13 +33,13 @@
 
 namespace {
 
-constexpr int bigList = 200000;
-constexpr int smallList = 20000;
-constexpr int hugeList = 1000000;
-constexpr int floorRuns = 3;
-constexpr int infoColumn = DomainNameRow::StatusGridColumn(3); // ".info"
+constexpr int kBigList = 200000;
+constexpr int kSmallList = 20000;
+constexpr int kHugeList = 1000000;
+constexpr int kFloorRuns = 3;
+constexpr int kInfoColumn = DomainNameRow::StatusGridColumn(3); // ".info"
 // How the program configures its connection; the floors' connections are configured so too.
-constexpr const char* connectionPragmas =
+constexpr const char* kConnectionPragmas =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"; // no name has been checked for ".info": a double
                                                            // click asks the service
 
@@ -81,9 +81,9 @@ void insertList(App& app, int listId, int count, int tickEvery) {
     static const QStringList statusPatterns{QStringLiteral("i % 4"), QStringLiteral("(i / 4) % 4"),
                                             QStringLiteral("i % 3"), QStringLiteral("i % 2")};
     QStringList statuses;
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain)
         statuses << (domain < 3 ? statusPatterns[domain]
-                     : domain + 1 == static_cast<int>(topLevelDomains.size())
+                     : domain + 1 == static_cast<int>(kTopLevelDomains.size())
                          ? statusPatterns[3]
                          : QString::number((domain - 3) % 4));
     app.SPTExecute(
@@ -112,7 +112,7 @@ double sqliteAlone(const std::string& statement, const std::vector<qint64>& valu
     sqlite3* db = nullptr;
     sqlite3_open_v2(App::DatabasePath().toUtf8().constData(), &db,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db, Database::connectionPragmas, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, Database::kConnectionPragmas, nullptr, nullptr, nullptr);
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(db, statement.c_str(), -1, &prepared, nullptr);
     const double elapsed = bench::Milliseconds([&] {
@@ -134,7 +134,7 @@ struct ListPlan {
     const char* table;
     const char* rows;
 };
-constexpr ListPlan listPlans[] = {
+constexpr ListPlan kListPlans[] = {
     {"tDomainNames", " WHERE DomainListID = ?1"},
     {"tDomainNames NOT INDEXED", " WHERE DomainListID = ?1"},
     {"tDomainNames NOT INDEXED", " WHERE ID BETWEEN ?3 AND ?4 AND DomainListID = ?1"}};
@@ -154,9 +154,9 @@ struct TickFloors {
 // The cheapest plan for ticking, and for unticking, every name of the list.
 TickFloors tickFloors(App& app, int listId) {
     TickFloors best;
-    for (const ListPlan& plan : listPlans) {
+    for (const ListPlan& plan : kListPlans) {
         const std::string update = std::string("UPDATE ") + plan.table + " SET lSelected = ?2" + plan.rows;
-        for (int run = 0; run < floorRuns; ++run) {
+        for (int run = 0; run < kFloorRuns; ++run) {
             best.select = std::min(best.select, sqliteAlone(update, planValues(app, listId, 1)));
             best.unselect = std::min(best.unselect, sqliteAlone(update, planValues(app, listId, 0)));
         }
@@ -167,9 +167,9 @@ TickFloors tickFloors(App& app, int listId) {
 // The cheapest plan for deleting every name of a copy of the list.
 double clearFloor(App& app, int listId, int copyId) {
     double best = 1e9;
-    for (const ListPlan& plan : listPlans) {
+    for (const ListPlan& plan : kListPlans) {
         const std::string erase = std::string("DELETE FROM ") + plan.table + plan.rows;
-        for (int run = 0; run < floorRuns; ++run) {
+        for (int run = 0; run < kFloorRuns; ++run) {
             copyList(app, listId, copyId);
             best = std::min(best, sqliteAlone(erase, planValues(app, copyId, 0)));
             app.SPTExecute(QStringLiteral("DELETE FROM tDomainLists WHERE ID = ?"), {copyId});
@@ -215,7 +215,7 @@ public:
             click("cmdGenShowSelected");
             bench::ProcessEventsFor(100);
         }
-        ms["check_reload"] = untilPainted(window_, [&] { doubleClickCell(infoColumn, 2); });
+        ms["check_reload"] = untilPainted(window_, [&] { doubleClickCell(kInfoColumn, 2); });
         ms["select_all"] = untilPainted(window_, [&] { click("cmdGenSelectAll"); });
         ms["unselect_all"] = untilPainted(window_, [&] { click("cmdGenUnSelectAll"); });
         copyList(app_, listId, copyId);
@@ -288,7 +288,7 @@ int main(int argc, char* argv[]) {
     answerDialogs();
     bench::KeepAliveServer server;
     qputenv("VANTREL_AVAILABILITY_SERVICE", server.Address().toUtf8());
-    const int sizes[] = {bigList, smallList, hugeList};
+    const int sizes[] = {kBigList, kSmallList, kHugeList};
     const int tickEvery[] = {3, 3, 2};
     for (int i = 0; i < 3; ++i)
         insertList(app, i + 1, sizes[i], tickEvery[i]);
@@ -298,7 +298,7 @@ int main(int argc, char* argv[]) {
     std::map<int, TickFloors> tickFloor;
     std::map<int, double> deleteFloor;
     for (int i = 0; i < 3; ++i) {
-        figures[sizes[i]] = ListBench(window, app).Run(i + 1, i + 11, sizes[i] == hugeList);
+        figures[sizes[i]] = ListBench(window, app).Run(i + 1, i + 11, sizes[i] == kHugeList);
         tickFloor[sizes[i]] = tickFloors(app, i + 1);
         deleteFloor[sizes[i]] = clearFloor(app, i + 1, i + 21);
     }
@@ -309,17 +309,17 @@ int main(int argc, char* argv[]) {
     for (const int size : sizes)
         for (const char* action : actions)
             std::printf("%s_%d_ms: %.1f\n", action, size, figures[size][action]);
-    std::map<std::string, double>& huge = figures[hugeList];
+    std::map<std::string, double>& huge = figures[kHugeList];
     for (const auto& [name, ms] : huge)
         if (name.starts_with("page_") || name == "show_selected")
-            std::printf("%s_%d_ms: %.1f\n", name.c_str(), hugeList, ms);
+            std::printf("%s_%d_ms: %.1f\n", name.c_str(), kHugeList, ms);
     for (const int size : sizes) {
         std::printf("select_all_sqlite_%d_ms: %.1f\n", size, tickFloor[size].select);
         std::printf("unselect_all_sqlite_%d_ms: %.1f\n", size, tickFloor[size].unselect);
         std::printf("clear_sqlite_%d_ms: %.1f\n", size, deleteFloor[size]);
     }
-    std::map<std::string, double>& big = figures[bigList];
-    std::map<std::string, double>& small = figures[smallList];
+    std::map<std::string, double>& big = figures[kBigList];
+    std::map<std::string, double>& small = figures[kSmallList];
     double worst = 0;
     for (const char* action : {"tab_switch", "sort_name", "sort_name_again", "sort_com", "check_reload"})
         worst = std::max(worst, big[action]);
@@ -340,14 +340,14 @@ int main(int argc, char* argv[]) {
         worstShow = std::max(worstShow, huge[action]);
     std::printf("worst_reload_ms_200000: %.1f\n", worst);
     std::printf("reload_scaling: %.2f\n", scaling);
-    std::printf("select_all_ratio: %.2f\n", big["select_all"] / tickFloor[bigList].select);
-    std::printf("clear_ratio: %.2f\n", big["clear"] / deleteFloor[bigList]);
+    std::printf("select_all_ratio: %.2f\n", big["select_all"] / tickFloor[kBigList].select);
+    std::printf("clear_ratio: %.2f\n", big["clear"] / deleteFloor[kBigList]);
     std::printf("worst_page_ms_1000000: %.1f\n", worstPage);
     std::printf("deep_page_ratio: %.2f\n", deepRatio);
     std::printf("worst_show_ms_1000000: %.1f\n", worstShow);
-    std::printf("select_all_ratio_1000000: %.2f\n", huge["select_all"] / tickFloor[hugeList].select);
-    std::printf("unselect_all_ratio_1000000: %.2f\n", huge["unselect_all"] / tickFloor[hugeList].unselect);
-    std::printf("clear_ratio_1000000: %.2f\n", huge["clear"] / deleteFloor[hugeList]);
+    std::printf("select_all_ratio_1000000: %.2f\n", huge["select_all"] / tickFloor[kHugeList].select);
+    std::printf("unselect_all_ratio_1000000: %.2f\n", huge["unselect_all"] / tickFloor[kHugeList].unselect);
+    std::printf("clear_ratio_1000000: %.2f\n", huge["clear"] / deleteFloor[kHugeList]);
     frmMain::destroyInstance();
     return 0;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 using Option = EngineWindow::Option;
-constexpr int repetitions = 5;
+constexpr int kRepetitions = 5;
 
 struct Run {
     int listId;
@@ -56,13 +56,13 @@ int main(int argc, char* argv[]) {
     constexpr double none = std::numeric_limits<double>::infinity();
     Run small{0, 0, none}, large{0, 0, none};
     double transactionFloor = none, transactionFloorSmall = none;
-    for (int r = 0; r < repetitions; ++r) {
+    for (int r = 0; r < kRepetitions; ++r) {
         const Run smallRun = generate(app, 2500, QStringLiteral("boots%1").arg(r));
         const Run largeRun = generate(app, 10000, QStringLiteral("shoes%1").arg(r));
         transactionFloorSmall =
             std::min(transactionFloorSmall, bench::InsertFloor(app, smallRun.listId, true));
         transactionFloor = std::min(transactionFloor, bench::InsertFloor(app, largeRun.listId, true));
-        if (r + 1 < repetitions) {
+        if (r + 1 < kRepetitions) {
             removeNames(app, smallRun.listId);
             removeNames(app, largeRun.listId);
         }
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     const auto lists = app.SPTSelect(QStringLiteral("SELECT MAX(ID) FROM tDomainLists"));
     const double autocommitFloor = bench::InsertFloor(app, static_cast<int>(lists->Integer(1)), false);
 
-    std::printf("repetitions_best_of: %d\n", repetitions);
+    std::printf("repetitions_best_of: %d\n", kRepetitions);
     std::printf("candidates_small: %d\n", small.candidates);
     std::printf("generate_ms_small: %.1f\n", small.milliseconds);
     std::printf("candidates: %d\n", large.candidates);

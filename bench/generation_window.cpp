@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr int checkNames = 500;
-constexpr int checkRounds = 5;
-constexpr int floorRuns = 3;
-constexpr int checkListId = 1;
+constexpr int kCheckNames = 500;
+constexpr int kCheckRounds = 5;
+constexpr int kFloorRuns = 3;
+constexpr int kCheckListId = 1;
 
 struct Timed {
     double ms;
@@ -63,15 +63,15 @@ struct CheckFigures {
 
 // The list of ticked names is current and shown on the Generate tab, every domain ticked.
 CheckFigures checkAvailability(frmMain& window, const QString& address) {
-    window.SetDomainListID(checkListId);
+    window.SetDomainListID(kCheckListId);
     window.TabPanel1()->SetValue(2);
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain)
         window.DomainBox(domain)->setChecked(true);
     bench::ProcessEventsFor(200);
     bench::RequestFloor(address, 20); // the network stack's first use is paid here, by neither side
     CheckFigures best{0, 0, 0};
-    for (int round = 0; round < checkRounds; ++round) {
-        const double floorRound = bench::RequestFloor(address, checkNames);
+    for (int round = 0; round < kCheckRounds; ++round) {
+        const double floorRound = bench::RequestFloor(address, kCheckNames);
         best.floorMs = round == 0 ? floorRound : std::min(best.floorMs, floorRound);
         const Timed check = click(window, "cmdCheckAvail");
         if (round == 0 || check.ms < best.checkMs)
@@ -101,7 +101,7 @@ GenerationFigures generate(frmMain& window, App& app) {
     const auto count =
         app.SPTSelect(QStringLiteral("SELECT COUNT(*) FROM tDomainNames WHERE DomainListID = ?"), {listId});
     double floorMs = bench::InsertFloor(app, listId, true);
-    for (int run = 1; run < floorRuns; ++run)
+    for (int run = 1; run < kFloorRuns; ++run)
         floorMs = std::min(floorMs, bench::InsertFloor(app, listId, true));
     return {static_cast<int>(count->Integer(1)), generation.ms, floorMs,
             generation.frames * 1000.0 / generation.ms};
@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     // The availability service on a server of its own; every other service stays unreachable.
     bench::KeepAliveServer server;
     qputenv("VANTREL_AVAILABILITY_SERVICE", server.Address().toUtf8());
-    bench::InsertTickedNames(app, checkListId, checkNames);
+    bench::InsertTickedNames(app, kCheckListId, kCheckNames);
     app.SPTExecute(QStringLiteral("INSERT INTO tCategories (cName) VALUES ('Bench')"));
     const auto category =
         app.SPTSelect(QStringLiteral("SELECT CategoryID FROM tCategories WHERE cName = 'Bench'"));
@@ -129,8 +129,8 @@ int main(int argc, char* argv[]) {
     const CheckFigures check = checkAvailability(window, server.Address());
     const GenerationFigures generation = generate(window, app);
 
-    std::printf("check_names: %d\n", checkNames);
-    std::printf("check_rounds_best_of: %d\n", checkRounds);
+    std::printf("check_names: %d\n", kCheckNames);
+    std::printf("check_rounds_best_of: %d\n", kCheckRounds);
     std::printf("window_check_ms: %.1f\n", check.checkMs);
     std::printf("request_floor_ms: %.1f\n", check.floorMs);
     std::printf("check_frames_per_second: %.1f\n", check.framesPerSecond);

@@ -14,8 +14,8 @@
 namespace {
 
 using Option = EngineWindow::Option;
-constexpr int repetitions = 3;
-constexpr int blanks = 100000;
+constexpr int kRepetitions = 3;
+constexpr int kBlanks = 100000;
 
 struct Run {
     int names;
@@ -43,17 +43,17 @@ int main(int argc, char* argv[]) {
         return 1;
     App& app = program.app();
     const QString shortKeyword = QStringLiteral("sh oe");
-    const QString longKeyword = QStringLiteral("sh") + QString(blanks, u' ') + QStringLiteral("oe");
+    const QString longKeyword = QStringLiteral("sh") + QString(kBlanks, u' ') + QStringLiteral("oe");
     constexpr double none = std::numeric_limits<double>::infinity();
     Run shortRun{0, none}, longRun{0, none};
-    for (int r = 0; r < repetitions; ++r) {
+    for (int r = 0; r < kRepetitions; ++r) {
         const Run s = generate(app, shortKeyword);
         const Run l = generate(app, longKeyword);
         shortRun = s.milliseconds < shortRun.milliseconds ? s : shortRun;
         longRun = l.milliseconds < longRun.milliseconds ? l : longRun;
     }
-    std::printf("repetitions_best_of: %d\n", repetitions);
-    std::printf("blanks: %d\n", blanks);
+    std::printf("repetitions_best_of: %d\n", kRepetitions);
+    std::printf("blanks: %d\n", kBlanks);
     std::printf("names_short: %d\n", shortRun.names);
     std::printf("names_long: %d\n", longRun.names);
     std::printf("misspellings_ms_short: %.1f\n", shortRun.milliseconds);

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int openingTagLength = 21; // "<selectAllAddonWords>"
-constexpr int maximumRecords = 10000;
+constexpr int kOpeningTagLength = 21; // "<selectAllAddonWords>"
+constexpr int kMaximumRecords = 10000;
 // Room for 10,000 records of a word, a category and two flags, several hundred bytes each.
-constexpr qint64 answerLimit = 4 * 1024 * 1024;
+constexpr qint64 kAnswerLimit = 4 * 1024 * 1024;
 
 bool flag01(const QString& field) {
     return LeadingInteger(field) != 0;
@@ -27,10 +27,10 @@ bool App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
     const platform::LongOperation operation(DownloadingAddOnWordsStopQuestion());
     platform::HttpClient http;
     http.SetFormData({{QStringLiteral("cAction"), QStringLiteral("selectAllAddonWords")}});
-    http.SetAnswerLimit(answerLimit);
+    http.SetAnswerLimit(kAnswerLimit);
     const QString answer = http.Post(QUrl(cBaseURL), timeout);
 
-    const QString rest = answer.mid(openingTagLength);
+    const QString rest = answer.mid(kOpeningTagLength);
     const qsizetype closingTag =
         rest.indexOf(QLatin1String("</selectAllAddonWords>"), 0, Qt::CaseInsensitive);
     if (closingTag < 0)
@@ -42,7 +42,7 @@ bool App::DownloadAddOnWords(std::chrono::milliseconds timeout) {
         return true; // a list without words
 
     const QStringList records = payload.split(QLatin1String("<br>"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
-    for (qsizetype n = 0; n < records.size() && n < maximumRecords; ++n) {
+    for (qsizetype n = 0; n < records.size() && n < kMaximumRecords; ++n) {
         if (records[n].isEmpty())
             break;
         InsertAddOnPair(records[n]);

@@ -18,11 +18,11 @@ QString fieldColumn(AddOnWordStore::Field field) {
 enum CategoryField { categoryId = 1, categoryName };
 enum WordListField { wordId = 1, wordText, wordBeginning, wordEnding };
 
-const SortSettings wordListSort{QStringLiteral("AddOn.Order"),
-                                QStringLiteral("AddOn.Direction"),
-                                {fieldColumn(AddOnWordStore::Field::Word),
-                                 fieldColumn(AddOnWordStore::Field::Beginning),
-                                 fieldColumn(AddOnWordStore::Field::Ending)}};
+const SortSettings kWordListSort{QStringLiteral("AddOn.Order"),
+                                 QStringLiteral("AddOn.Direction"),
+                                 {fieldColumn(AddOnWordStore::Field::Word),
+                                  fieldColumn(AddOnWordStore::Field::Beginning),
+                                  fieldColumn(AddOnWordStore::Field::Ending)}};
 
 QString categoryNameMatches() {
     return TextMatch::Condition(QStringLiteral("TRIM(cName)"));
@@ -91,15 +91,15 @@ std::shared_ptr<RecordSet> AddOnWordStore::Words(int categoryId) const {
 }
 
 std::shared_ptr<RecordSet> AddOnWordStore::WordList(int categoryId) const {
-    const QString fields = QStringLiteral("ID, ") + wordListSort.columns.join(QStringLiteral(", "));
+    const QString fields = QStringLiteral("ID, ") + kWordListSort.columns.join(QStringLiteral(", "));
     return app_.SPTSelect(QStringLiteral("SELECT ") + fields +
                               QStringLiteral(" FROM tAddOnWords WHERE CategoryID = ?") +
-                              wordListSort.OrderBy(app_, fieldColumn(Field::Word)),
+                              kWordListSort.OrderBy(app_, fieldColumn(Field::Word)),
                           {categoryId});
 }
 
 bool AddOnWordStore::SortWordList(Field field) const {
-    return wordListSort.Store(app_, fieldColumn(field), fieldColumn(Field::Word));
+    return kWordListSort.Store(app_, fieldColumn(field), fieldColumn(Field::Word));
 }
 
 bool AddOnWordStore::TickWord(qint64 wordId, Field tick, bool ticked) const {

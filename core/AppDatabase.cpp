@@ -24,8 +24,8 @@
 
 namespace {
 
-const QString sideFileSuffixes[] = {QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                    QStringLiteral("-journal")};
+const QString kSideFileSuffixes[] = {QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                     QStringLiteral("-journal")};
 
 // Whether SQLite keeps pages for the file in a log beside it, which it would apply to any file
 // that later takes the name.
@@ -34,16 +34,16 @@ bool hasLogBeside(const QString& path) {
 }
 
 // A new file is built under the database's name, this mark and eight lower-case hex digits.
-const QString buildMark = QStringLiteral(".new-");
+const QString kBuildMark = QStringLiteral(".new-");
 
 // A name beside the database under which no file, and no side file, lies yet.
 QString unusedBuildPath(const QString& path) {
     for (;;) {
         const QString candidate =
-            path + buildMark +
+            path + kBuildMark +
             QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         bool used = QFile::exists(candidate);
-        for (const QString& suffix : sideFileSuffixes)
+        for (const QString& suffix : kSideFileSuffixes)
             used = used || QFile::exists(candidate + suffix);
         if (!used)
             return candidate;
@@ -55,7 +55,7 @@ void removeBuild(const QString& path) {
     if (path.isEmpty())
         return;
     QFile::remove(path);
-    for (const QString& suffix : sideFileSuffixes)
+    for (const QString& suffix : kSideFileSuffixes)
         QFile::remove(path + suffix);
 }
 
@@ -64,9 +64,9 @@ void removeBuild(const QString& path) {
 // run holds it none of them is in use. The database and its own side files do not match.
 void removeLeftoverBuilds(const QString& path) {
     const QFileInfo database(path);
-    const QString buildPrefix = database.fileName() + buildMark;
+    const QString buildPrefix = database.fileName() + kBuildMark;
     QStringList sideFiles;
-    for (const QString& suffix : sideFileSuffixes)
+    for (const QString& suffix : kSideFileSuffixes)
         sideFiles << QRegularExpression::escape(suffix);
     const QRegularExpression buildName(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(buildPrefix) +
@@ -103,7 +103,7 @@ struct InTheWay {
 // deleted.
 std::optional<InTheWay> setAsideSideFiles(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (const QString& suffix : sideFileSuffixes) {
+    for (const QString& suffix : kSideFileSuffixes) {
         const QString side = path + suffix;
         const QByteArray from = QFile::encodeName(side);
         struct stat status {};

@@ -14,11 +14,11 @@ namespace {
 // Names, captions and the reseller account are short texts: a window title, a link label. 256
 // characters is more than any of their places shows, and far below what a display server
 // accepts for a window title.
-constexpr qsizetype shortTextLimit = 256;
+constexpr qsizetype kShortTextLimit = 256;
 // Addresses up to 2048 characters work in every common browser and web server.
-constexpr qsizetype addressLimit = 2048;
+constexpr qsizetype kAddressLimit = 2048;
 // Room for every key many times over at its longest value; what lies beyond is not read.
-constexpr qint64 brandingFileLimit = 64 * 1024;
+constexpr qint64 kBrandingFileLimit = 64 * 1024;
 
 // A value over its limit is ignored rather than cut: a cut address leads somewhere else, and a
 // cut name is a text that nobody wrote.
@@ -37,23 +37,23 @@ void App::LoadConfigParams(const QString& line) {
     auto is = [&key](QLatin1String name) { return key.compare(name, Qt::CaseInsensitive) == 0; };
 
     if (is(QLatin1String("brandname"))) {
-        if (fits(value, shortTextLimit))
+        if (fits(value, kShortTextLimit))
             cAppBrandName = value.isEmpty() ? QStringLiteral("Orvanta") : value;
     } else if (is(QLatin1String("godaddyacct"))) {
-        if (fits(value, shortTextLimit))
+        if (fits(value, kShortTextLimit))
             cGoDaddyResellerAccount = value.isEmpty() ? ServiceAddresses::ResellerAccount() : value;
     } else if (is(QLatin1String("godaddyurl"))) {
-        if (fits(value, addressLimit))
+        if (fits(value, kAddressLimit))
             cGoDaddyResellerURL = value.isEmpty() ? ServiceAddresses::StorefrontSite() : value;
     } else {
         for (int n = 1; n <= 8; ++n) {
             if (key.compare(QStringLiteral("label%1").arg(n), Qt::CaseInsensitive) == 0) {
-                if (fits(value, shortTextLimit))
+                if (fits(value, kShortTextLimit))
                     cLinkText[n - 1] = value;
                 return;
             }
             if (key.compare(QStringLiteral("link%1").arg(n), Qt::CaseInsensitive) == 0) {
-                if (fits(value, addressLimit))
+                if (fits(value, kAddressLimit))
                     cLinkURL[n - 1] = value;
                 return;
             }
@@ -66,7 +66,7 @@ void App::LoadBrandingFile() {
     if (!platform::OpenRegularFileToRead(
             file, QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Vantrel.branding"))))
         return;
-    QByteArray head = file.read(brandingFileLimit);
+    QByteArray head = file.read(kBrandingFileLimit);
     if (!file.atEnd())
         head.truncate(head.lastIndexOf('\n') + 1); // the line that the limit cuts is not applied
     QTextStream lines(head);

@@ -23,9 +23,9 @@ QString systemReason(int error) {
 }
 
 // A lock file is a few short lines; more is not read.
-constexpr qint64 lockFileLimit = 4096;
+constexpr qint64 kLockFileLimit = 4096;
 
-const QString notALockFile = QStringLiteral("it is not a lock file");
+const QString kNotALockFile = QStringLiteral("it is not a lock file");
 
 // An open file, closed when it goes.
 class Descriptor {
@@ -50,7 +50,7 @@ private:
 };
 
 QByteArray contents(int fd) {
-    QByteArray bytes(lockFileLimit, Qt::Uninitialized);
+    QByteArray bytes(kLockFileLimit, Qt::Uninitialized);
     const ssize_t read = ::pread(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), 0);
     bytes.resize(read > 0 ? read : 0);
     return bytes;
@@ -68,7 +68,7 @@ QByteArray identity() {
 bool inLockForm(const QByteArray& bytes) {
     static const QRegularExpression form(
         QStringLiteral("\\A(?:[0-9]{1,10}(?:\\n[^\\x00-\\x1f\\x7f]*)*)?\\z"));
-    return bytes.size() <= lockFileLimit && form.match(QString::fromLatin1(bytes)).hasMatch();
+    return bytes.size() <= kLockFileLimit && form.match(QString::fromLatin1(bytes)).hasMatch();
 }
 
 // The host a lock file names when it is another computer; empty for this computer and for a
@@ -140,13 +140,13 @@ LockTable lockTableShows(ino_t inode) {
 
 // The names under which a taker builds the file that replaces a lock: the lock's name, this mark
 // and six characters of mkstemp.
-const QByteArray takeOverMark = ".new-";
+const QByteArray kTakeOverMark = ".new-";
 
 // Removes what a taker that was killed before its file took the lock's name left. Only the
 // holder of the folder's lock builds such files, so while this run holds it none is in use.
 void removeLeftoverTakeOvers(const QString& path) {
     const QFileInfo lock(path);
-    const QString prefix = lock.fileName() + QString::fromLatin1(takeOverMark);
+    const QString prefix = lock.fileName() + QString::fromLatin1(kTakeOverMark);
     const QRegularExpression takeOverName(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}")));
     const QDir folder = lock.dir();
@@ -205,8 +205,8 @@ DataFolderLock::Outcome DataFolderLock::Take(AnotherHost anotherHost) {
         if (status.st_nlink > 1)
             return {State::Unusable, QStringLiteral("it is a hard link to another file")};
         const QByteArray bytes = contents(file.get());
-        if (status.st_size > lockFileLimit || !inLockForm(bytes))
-            return {State::Unusable, notALockFile};
+        if (status.st_size > kLockFileLimit || !inLockForm(bytes))
+            return {State::Unusable, kNotALockFile};
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error != EWOULDBLOCK)
@@ -246,8 +246,8 @@ DataFolderLock::Step DataFolderLock::takeOverUnreadable(const struct stat& statu
         return {{State::Unusable, QStringLiteral("it is not a regular file")}};
     if (status.st_nlink > 1)
         return {{State::Unusable, QStringLiteral("it is a hard link to another file")}};
-    if (status.st_size > lockFileLimit)
-        return {{State::Unusable, notALockFile}};
+    if (status.st_size > kLockFileLimit)
+        return {{State::Unusable, kNotALockFile}};
     return replace(status, Old::Unlocked, reason);
 }
 
@@ -279,7 +279,7 @@ DataFolderLock::Step DataFolderLock::replace(const struct stat& old, Old oldLock
             return {table == LockTable::Held ? Outcome{State::HeldByAnother, {}}
                                              : Outcome{State::Unusable, reason}};
     }
-    QByteArray temporary = name + takeOverMark + "XXXXXX";
+    QByteArray temporary = name + kTakeOverMark + "XXXXXX";
     Descriptor fresh(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fresh.valid())
         return {{State::Unusable, systemReason(errno)}};

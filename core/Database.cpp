@@ -52,21 +52,21 @@ void addColumn(RecordSet& records, sqlite3_stmt* statement, int column) {
 
 // The functions whose value depends on when or how often they run: the connection's state,
 // chance and the clock.
-constexpr const char* unrepeatable[] = {"last_insert_rowid",
-                                        "changes",
-                                        "total_changes",
-                                        "random",
-                                        "randomblob",
-                                        "date",
-                                        "time",
-                                        "datetime",
-                                        "julianday",
-                                        "unixepoch",
-                                        "strftime",
-                                        "timediff",
-                                        "current_date",
-                                        "current_time",
-                                        "current_timestamp"};
+constexpr const char* kUnrepeatable[] = {"last_insert_rowid",
+                                         "changes",
+                                         "total_changes",
+                                         "random",
+                                         "randomblob",
+                                         "date",
+                                         "time",
+                                         "datetime",
+                                         "julianday",
+                                         "unixepoch",
+                                         "strftime",
+                                         "timediff",
+                                         "current_date",
+                                         "current_time",
+                                         "current_timestamp"};
 
 bool standsAlone(int action, const char* function) {
     switch (action) {
@@ -78,7 +78,7 @@ bool standsAlone(int action, const char* function) {
         return true;
     case SQLITE_FUNCTION:
         return function &&
-               std::any_of(std::begin(unrepeatable), std::end(unrepeatable),
+               std::any_of(std::begin(kUnrepeatable), std::end(kUnrepeatable),
                            [function](const char* name) { return sqlite3_stricmp(function, name) == 0; });
     default:
         return false;
@@ -161,7 +161,7 @@ SqlStatus Database::configure(int timeoutSeconds) {
     // Reading the schema is what tells a database from any other file.
     SqlStatus status = raw("SELECT count(*) FROM sqlite_master;");
     if (status.ok())
-        status = raw(connectionPragmas);
+        status = raw(kConnectionPragmas);
 
     return status;
 }
@@ -274,7 +274,7 @@ void Database::release(sqlite3_stmt* statement) {
 // The first step of a bound statement. When the schema has changed since the statement was
 // prepared, SQLite prepares it again here, before it runs, and asks the authorizer again: the
 // statement's mark follows what the authorizer notes. Inside a slice, a statement that must now
-// stand alone is refused before it runs; the call then gives mustStandAlone.
+// stand alone is refused before it runs; the call then gives kMustStandAlone.
 int Database::firstStep(Cached& prepared, Place place) {
     authorizing_ = {false, false, place == Place::InSlice};
     int code = sqlite3_step(prepared.statement);
@@ -282,7 +282,7 @@ int Database::firstStep(Cached& prepared, Place place) {
     if (authorizing_.consulted)
         prepared.standsAlone = authorizing_.standAlone;
     if (place == Place::InSlice && prepared.standsAlone)
-        code = mustStandAlone;
+        code = kMustStandAlone;
     return code;
 }
 
@@ -293,8 +293,8 @@ SqlStatus Database::step(Cached& prepared, const QVariantList& values, int& next
     while (code == SQLITE_ROW)
         code = sqlite3_step(statement);
     SqlStatus status;
-    if (code == mustStandAlone)
-        status = {mustStandAlone, {}};
+    if (code == kMustStandAlone)
+        status = {kMustStandAlone, {}};
     else if (code != SQLITE_DONE)
         status = lastError();
     release(statement);
@@ -315,7 +315,7 @@ SqlStatus Database::runBatch(const QString& sql, const QVariantList& values, Pla
             continue; // white space or a lone ";"
         if (place == Place::InSlice && prepared.standsAlone) {
             sqlite3_finalize(prepared.statement);
-            return {mustStandAlone, {}};
+            return {kMustStandAlone, {}};
         }
         SqlStatus status = step(prepared, values, nextValue, place);
         sqlite3_finalize(prepared.statement);
@@ -331,7 +331,7 @@ template <class Run> SqlStatus Database::write(const QString& sql, const QVarian
     if (SqlStatus begun = beginSliceIfDue(); !begun.ok())
         return begun;
     const SqlStatus written = run(sliceOpen_ ? Place::InSlice : Place::Alone);
-    if (written.code != mustStandAlone)
+    if (written.code != kMustStandAlone)
         return endSliceIfDue(sql, values, written);
     CommitSlice(); // writes it loses are counted
     return run(Place::Alone);
@@ -350,7 +350,7 @@ SqlStatus Database::executeAtomically(const QString& sql, const QVariantList& va
         return status;
     if (single != &fresh) {
         if (place == Place::InSlice && single->standsAlone)
-            return {mustStandAlone, {}};
+            return {kMustStandAlone, {}};
         // One statement is atomic by itself.
         int nextValue = 0;
         return step(*single, values, nextValue, place);
@@ -385,7 +385,7 @@ Database::QueryResult Database::Select(const QString& sql, const QVariantList& v
         else if (!prepared->statement)
             result = {{SQLITE_MISUSE, QStringLiteral("Not a query.")}, std::nullopt};
         else if (place == Place::InSlice && prepared->standsAlone)
-            result = {{mustStandAlone, {}}, std::nullopt};
+            result = {{kMustStandAlone, {}}, std::nullopt};
         else
             result = selectRows(*prepared, values, place);
         if (fresh.statement)
@@ -435,8 +435,8 @@ Database::QueryResult Database::selectRows(Cached& prepared, const QVariantList&
         records.EndRow();
     }
     SqlStatus status;
-    if (code == mustStandAlone)
-        status = {mustStandAlone, {}};
+    if (code == kMustStandAlone)
+        status = {kMustStandAlone, {}};
     else if (code != SQLITE_DONE)
         status = lastError();
     querySteps_ += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);

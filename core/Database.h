@@ -76,7 +76,7 @@ public:
     // How every connection to the file is configured: the journal, the syncing of commits, and a
     // page cache large enough that a statement over a list of a million names walking its index
     // finds the table's pages there.
-    static constexpr const char* connectionPragmas =
+    static constexpr const char* kConnectionPragmas =
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536;";
 
     // An explicit transaction around several Execute calls, each of which stays atomic inside
@@ -133,9 +133,9 @@ public:
 
 private:
     // Where a call runs: inside the open slice, or by itself. A statement that must run by itself
-    // is not run inside a slice; the call then gives mustStandAlone.
+    // is not run inside a slice; the call then gives kMustStandAlone.
     enum class Place { InSlice, Alone };
-    static constexpr int mustStandAlone = -1;
+    static constexpr int kMustStandAlone = -1;
 
     SqlStatus open(int flags, int timeoutSeconds);
     SqlStatus configure(int timeoutSeconds);

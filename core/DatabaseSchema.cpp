@@ -13,7 +13,7 @@ struct AddOnSeed {
     int inactive;
 };
 
-constexpr AddOnSeed addOnSeeds[] = {
+constexpr AddOnSeed kAddOnSeeds[] = {
     {1, "products", 0, 1, 0}, {2, "accessories", 0, 1, 0}, {3, "gifts", 0, 1, 0},
     {4, "cheap", 1, 0, 0},    {5, "parts", 0, 1, 0},       {6, "equipment", 0, 1, 0},
     {7, "packages", 0, 1, 1}, {8, "new", 1, 0, 0},         {9, "forsale", 0, 1, 0},
@@ -23,7 +23,7 @@ constexpr AddOnSeed addOnSeeds[] = {
     {19, "4less", 0, 1, 0},
 };
 
-constexpr const char* keyboardSeeds[][2] = {
+constexpr const char* kKeyboardSeeds[][2] = {
     {"a", "qwsxz"},   {"b", "vghn"},    {"c", "xdfv"},    {"d", "serfcx"}, {"e", "w34rfds"}, {"f", "drtgvc"},
     {"g", "ftyhbv"},  {"h", "gyujnb"},  {"i", "u89olkj"}, {"j", "huikmn"}, {"k", "jiolm"},   {"l", "kop"},
     {"m", "njk"},     {"n", "bhjm"},    {"o", "i90plk"},  {"p", "o0l"},    {"q", "12wsa"},   {"r", "e45tgfd"},
@@ -31,7 +31,7 @@ constexpr const char* keyboardSeeds[][2] = {
     {"y", "t67ujhg"}, {"z", "asx"},
 };
 
-constexpr const char* statusSeeds[] = {
+constexpr const char* kStatusSeeds[] = {
     "Not Checked",
     "Checked/Available",
     "Checked/Not Available",
@@ -61,7 +61,7 @@ QString SchemaBatch() {
 QString SeedBatch() {
     // The seed texts are constants of this file: nothing from outside reaches them.
     QStringList statements;
-    for (const AddOnSeed& seed : addOnSeeds)
+    for (const AddOnSeed& seed : kAddOnSeeds)
         statements << QStringLiteral("INSERT INTO tAddOnWords (ID, cWord, lPrefix, lSuffix, lInActive) "
                                      "VALUES (%1, '%2', %3, %4, %5);")
                           .arg(seed.id)
@@ -69,12 +69,12 @@ QString SeedBatch() {
                           .arg(seed.prefix)
                           .arg(seed.suffix)
                           .arg(seed.inactive);
-    for (const auto& [letter, adjacent] : keyboardSeeds)
+    for (const auto& [letter, adjacent] : kKeyboardSeeds)
         statements << QStringLiteral(
                           "INSERT INTO tKeyboardAdjacent (cLetter, cAdjacent) VALUES ('%1', '%2');")
                           .arg(QLatin1String(letter), QLatin1String(adjacent));
     int statusId = 1;
-    for (const char* status : statusSeeds)
+    for (const char* status : kStatusSeeds)
         statements << QStringLiteral("INSERT INTO tStatuses (ID, cStatus) VALUES (%1, '%2');")
                           .arg(statusId++)
                           .arg(QLatin1String(status));

@@ -11,11 +11,11 @@ RecordPages::RecordPages(Database& db, QString table, QString fields,
 std::shared_ptr<RecordSet> RecordPages::At(int row) {
     if (row < 1 || row > RecordCount())
         return nullptr;
-    const int index = (row - 1) / pageRows;
+    const int index = (row - 1) / kPageRows;
     std::shared_ptr<RecordSet> found = page(index);
     if (!found)
         return nullptr;
-    found->MoveTo(row - index * pageRows);
+    found->MoveTo(row - index * kPageRows);
     return found->AtEnd() ? nullptr : found;
 }
 
@@ -37,8 +37,8 @@ std::shared_ptr<RecordSet> RecordPages::page(int index) {
         kept->second.lastUse = requests_;
         return kept->second.records;
     }
-    const std::size_t first = static_cast<std::size_t>(index) * pageRows;
-    const std::size_t rows = std::min<std::size_t>(pageRows, ids_->size() - first);
+    const std::size_t first = static_cast<std::size_t>(index) * kPageRows;
+    const std::size_t rows = std::min<std::size_t>(kPageRows, ids_->size() - first);
     QVariantList values;
     values.reserve(static_cast<qsizetype>(rows));
     for (std::size_t i = first; i < first + rows; ++i)
@@ -47,7 +47,7 @@ std::shared_ptr<RecordSet> RecordPages::page(int index) {
     if (!result.records)
         return nullptr;
     rowsRead_ += result.records->RecordCount();
-    if (pages_.size() >= pagesKept) {
+    if (pages_.size() >= kPagesKept) {
         // The page asked for least lately makes room.
         pages_.erase(std::min_element(pages_.begin(), pages_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;

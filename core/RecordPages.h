@@ -19,7 +19,7 @@ class Database;
 // last. A row whose ID the table no longer holds reads as a row of empty fields.
 class RecordPages {
 public:
-    static constexpr int pageRows = 32;
+    static constexpr int kPageRows = 32;
 
     // The fields name columns of the table (the program's own text, never outside text).
     // The IDs are shared: a view shown again in the same order may show them again.
@@ -34,7 +34,7 @@ public:
     int RowsRead() const { return rowsRead_; }
 
 private:
-    static constexpr std::size_t pagesKept = 16;
+    static constexpr std::size_t kPagesKept = 16;
 
     std::shared_ptr<RecordSet> page(int index);
     QString pageQuery(int rows) const;

@@ -20,8 +20,8 @@ void RecordSet::AddDouble(double value) {
 }
 
 void RecordSet::addField(const Field& field) {
-    if (fieldBlocks_.empty() || fieldBlocks_.back().size() == fieldsPerBlock)
-        fieldBlocks_.emplace_back().reserve(fieldsPerBlock);
+    if (fieldBlocks_.empty() || fieldBlocks_.back().size() == kFieldsPerBlock)
+        fieldBlocks_.emplace_back().reserve(kFieldsPerBlock);
     fieldBlocks_.back().push_back(field);
 }
 
@@ -59,7 +59,7 @@ const RecordSet::Field* RecordSet::current(int position) const {
     if (AtEnd() || position < 1 || position > FieldCount())
         return nullptr;
     const std::size_t index = static_cast<std::size_t>(cursor_) * columns_.size() + (position - 1);
-    return &fieldBlocks_[index / fieldsPerBlock][index % fieldsPerBlock];
+    return &fieldBlocks_[index / kFieldsPerBlock][index % kFieldsPerBlock];
 }
 
 QVariant RecordSet::field(int position) const {

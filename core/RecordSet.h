@@ -59,7 +59,7 @@ private:
         Type type = Type::Null;
     };
 
-    static constexpr std::size_t fieldsPerBlock = 4096;
+    static constexpr std::size_t kFieldsPerBlock = 4096;
 
     void addField(const Field& field);
     const Field* current(int position) const;
@@ -67,7 +67,7 @@ private:
     void addBytes(Type type, std::string_view bytes);
 
     QStringList columns_;
-    std::vector<std::vector<Field>> fieldBlocks_; // each holds at most fieldsPerBlock
+    std::vector<std::vector<Field>> fieldBlocks_; // each holds at most kFieldsPerBlock
     QByteArray bytes_;
     int rowCount_ = 0;
     int cursor_ = -1;

@@ -18,9 +18,9 @@
 
 bool DomainNameEngine::CheckSelectedDomains1Name(const QString& name, int id) {
     QStringList items;
-    for (int i = 0; i < static_cast<int>(topLevelDomains.size()); ++i)
+    for (int i = 0; i < static_cast<int>(kTopLevelDomains.size()); ++i)
         if (window_.IsDomainTicked(i))
-            items << name + QLatin1String(topLevelDomains[i].suffix);
+            items << name + QLatin1String(kTopLevelDomains[i].suffix);
     return CheckAListOfDomainNames(id, items.join(u','));
 }
 
@@ -69,7 +69,7 @@ bool DomainNameEngine::CheckAListOfDomainsParse(const QString& reply, int id) {
     for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
         if (codes[i] == 0)
             continue;
-        assignments << QStringLiteral("%1 = ?").arg(QLatin1String(topLevelDomains[i].statusColumn));
+        assignments << QStringLiteral("%1 = ?").arg(QLatin1String(kTopLevelDomains[i].statusColumn));
         values << codes[i];
     }
     values << id;
@@ -125,7 +125,7 @@ void DomainNameEngine::CheckCell1Domain(int row, int column) {
     if (!name)
         return;
     if (name->RecordCount() > 0) {
-        const TopLevelDomain& domain = topLevelDomains[static_cast<std::size_t>(domainIndex)];
+        const TopLevelDomain& domain = kTopLevelDomains[static_cast<std::size_t>(domainIndex)];
         const QString item =
             name->Text(QStringLiteral("cDomainName")) + u'.' + QLatin1String(domain.replyKey);
         const qint64 status = name->Integer(QLatin1String(domain.statusColumn));
@@ -157,8 +157,8 @@ void DomainNameEngine::checkCell(const QString& statusColumn, qint64 status, qin
 void DomainNameEngine::DomainNamesCheckingStatus(bool reset) {
     QStringList statements;
     QVariantList values;
-    for (int i = 0; i < static_cast<int>(topLevelDomains.size()); ++i) {
-        const QString column = QLatin1String(topLevelDomains[i].statusColumn);
+    for (int i = 0; i < static_cast<int>(kTopLevelDomains.size()); ++i) {
+        const QString column = QLatin1String(kTopLevelDomains[i].statusColumn);
         if (reset) {
             statements << QStringLiteral("UPDATE tDomainNames SET %1 = ? WHERE %1 = ?").arg(column);
             values << DomainStatus::NotChecked << DomainStatus::Pending;

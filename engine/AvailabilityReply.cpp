@@ -8,8 +8,8 @@ namespace {
 int replyDomain(const QString& item) {
     const QString domainPart = item.section(u'=', 0, 0);
     const QString key = domainPart.section(u'.', 1, 1).trimmed();
-    for (int i = 0; i < static_cast<int>(topLevelDomains.size()); ++i)
-        if (key.compare(QLatin1String(topLevelDomains[static_cast<std::size_t>(i)].replyKey),
+    for (int i = 0; i < static_cast<int>(kTopLevelDomains.size()); ++i)
+        if (key.compare(QLatin1String(kTopLevelDomains[static_cast<std::size_t>(i)].replyKey),
                         Qt::CaseInsensitive) == 0)
             return i;
     return -1;

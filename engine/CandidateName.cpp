@@ -4,7 +4,7 @@
 
 CandidateName::CandidateName(std::initializer_list<Piece> pieces,
                              std::initializer_list<QStringView> keywordForm) {
-    Q_ASSERT(pieces.size() <= mostPieces && keywordForm.size() <= keywordForm_.size());
+    Q_ASSERT(pieces.size() <= kMostPieces && keywordForm.size() <= keywordForm_.size());
     for (const Piece& piece : pieces) {
         if (piece.text.isEmpty())
             continue;
@@ -22,7 +22,7 @@ DomainLabel::Faults CandidateName::Faults() const {
     DomainLabel::Faults faults;
     if (pieces_[0].text.front() == u'-' || pieces_[count_ - 1].text.back() == u'-')
         faults |= Fault::HyphenAtEdge;
-    if (size_ > DomainLabel::maximumLength)
+    if (size_ > DomainLabel::kMaximumLength)
         faults |= Fault::TooLong;
     return faults;
 }
@@ -45,14 +45,14 @@ QString CandidateName::KeywordForm() const {
 namespace {
 
 // Arithmetic modulo the prime 2^61 - 1, on two bases.
-constexpr std::uint64_t modulus = (std::uint64_t{1} << 61) - 1;
-constexpr std::array<std::uint64_t, 2> bases{0x1d2c3b4a59687ULL, 0x0f1e2d3c4b5a697ULL};
+constexpr std::uint64_t kModulus = (std::uint64_t{1} << 61) - 1;
+constexpr std::array<std::uint64_t, 2> kBases{0x1d2c3b4a59687ULL, 0x0f1e2d3c4b5a697ULL};
 
 std::uint64_t reduced(unsigned __int128 value) {
     const std::uint64_t folded =
-        static_cast<std::uint64_t>(value & modulus) + static_cast<std::uint64_t>(value >> 61);
-    const std::uint64_t once = (folded & modulus) + (folded >> 61);
-    return once >= modulus ? once - modulus : once;
+        static_cast<std::uint64_t>(value & kModulus) + static_cast<std::uint64_t>(value >> 61);
+    const std::uint64_t once = (folded & kModulus) + (folded >> 61);
+    return once >= kModulus ? once - kModulus : once;
 }
 
 std::uint64_t times(std::uint64_t a, std::uint64_t b) {
@@ -61,11 +61,11 @@ std::uint64_t times(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t plus(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t sum = a + b;
-    return sum >= modulus ? sum - modulus : sum;
+    return sum >= kModulus ? sum - kModulus : sum;
 }
 
 std::uint64_t minus(std::uint64_t a, std::uint64_t b) {
-    return a >= b ? a - b : a + modulus - b;
+    return a >= b ? a - b : a + kModulus - b;
 }
 
 // What a text's fingerprint is: its value on each base, and each base to the power of its length.
@@ -81,8 +81,8 @@ struct Part {
     }
     void Append(QChar c) {
         for (int b = 0; b < 2; ++b) {
-            value[b] = plus(times(value[b], bases[b]), c.unicode() + 1u);
-            power[b] = times(power[b], bases[b]);
+            value[b] = plus(times(value[b], kBases[b]), c.unicode() + 1u);
+            power[b] = times(power[b], kBases[b]);
         }
     }
 };

@@ -15,7 +15,7 @@
 // views: what they show must outlive the candidate.
 class CandidateName {
 public:
-    static constexpr int mostPieces = 4;
+    static constexpr int kMostPieces = 4;
     struct Piece {
         Piece() = default;
         Piece(QStringView piece, qsizetype at = -1) : text(piece), keywordAt(at) {}
@@ -45,7 +45,7 @@ public:
     const Piece* end() const { return pieces_.data() + count_; }
 
 private:
-    std::array<Piece, mostPieces> pieces_;
+    std::array<Piece, kMostPieces> pieces_;
     int count_ = 0;
     qsizetype size_ = 0;
     std::array<QStringView, 3> keywordForm_;

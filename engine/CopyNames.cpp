@@ -55,10 +55,10 @@ void DomainNameEngine::CopyDomainNames() {
     QString text;
     for (; !names->AtEnd(); names->MoveNext()) {
         QStringList lines;
-        for (int index : copyOrder)
-            if (isAvailable(names->Integer(QLatin1String(topLevelDomains[index].statusColumn))))
+        for (int index : kCopyOrder)
+            if (isAvailable(names->Integer(QLatin1String(kTopLevelDomains[index].statusColumn))))
                 lines << names->Text(QStringLiteral("cDomainName")) +
-                             QLatin1String(topLevelDomains[index].suffix);
+                             QLatin1String(kTopLevelDomains[index].suffix);
         if (!lines.isEmpty()) {
             if (options.nCopyDomainNamesOption == 0)
                 lines = QStringList{names->Text(QStringLiteral("cDomainNameWithSpaces"))};

@@ -48,7 +48,7 @@ Faults FaultsOf(const QString& cleaned) {
         return Fault::Empty;
     if (cleaned.startsWith(u'-') || cleaned.endsWith(u'-'))
         faults |= Fault::HyphenAtEdge;
-    if (cleaned.size() > maximumLength)
+    if (cleaned.size() > kMaximumLength)
         faults |= Fault::TooLong;
     return faults;
 }

@@ -7,7 +7,7 @@
 // What of a candidate can stand in a domain name label, and why a cleaned name is no label.
 namespace DomainLabel {
 
-inline constexpr qsizetype maximumLength = 63;
+inline constexpr qsizetype kMaximumLength = 63;
 
 // The name in lower case, with only a to z, 0 to 9 and "-" kept.
 QString Clean(const QString& name);

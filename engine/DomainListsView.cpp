@@ -13,7 +13,7 @@
 
 namespace {
 
-const SortSettings listsSort{
+const SortSettings kListsSort{
     QStringLiteral("DomainLists.Order"),
     QStringLiteral("DomainLists.Direction"),
     {QStringLiteral("cListName"), QStringLiteral("cListKeyword"), QStringLiteral("tCreate")}};
@@ -33,7 +33,7 @@ void DomainNameEngine::LoadDomainsLists() {
     // It yields while it walks its records: the window starts nothing inside it.
     const platform::LongOperation operation(ShowingDomainListsStopQuestion());
     App& app = App::instance();
-    const QString orderBy = listsSort.OrderBy(app, QStringLiteral("cListName"));
+    const QString orderBy = kListsSort.OrderBy(app, QStringLiteral("cListName"));
     const auto lists = app.SPTSelect(QStringLiteral("SELECT ") + DomainListRow::Fields() +
                                      QStringLiteral(" FROM tDomainLists") + orderBy);
     if (!lists) {
@@ -93,6 +93,6 @@ void DomainNameEngine::DomainListsSortOrder(int column) {
     static const QString columns[] = {QStringLiteral("cListName"), QStringLiteral("cListKeyword"),
                                       QStringLiteral("tCreate")};
     const QString chosen = column >= 1 && column <= 3 ? columns[column - 1] : columns[0];
-    if (listsSort.Store(App::instance(), chosen, QStringLiteral("cListName")))
+    if (kListsSort.Store(App::instance(), chosen, QStringLiteral("cListName")))
         LoadDomainsLists();
 }

@@ -16,7 +16,7 @@ namespace {
 
 SortSettings namesSort() {
     QStringList columns{QStringLiteral("1"), QStringLiteral("cDomainName")};
-    for (const TopLevelDomain& domain : topLevelDomains)
+    for (const TopLevelDomain& domain : kTopLevelDomains)
         columns << QLatin1String(domain.sortValue);
     return {QStringLiteral("DomainNames.Order"), QStringLiteral("DomainNames.Direction"), columns};
 }
@@ -137,7 +137,7 @@ void DomainNameEngine::DomainNamesSwitchSelect(int row, bool ticked) {
 void DomainNameEngine::DomainNamesSortOrder(int column) {
     const int domain = DomainNameRow::GridColumnDomain(column);
     const QString chosen =
-        domain >= 0 ? QLatin1String(topLevelDomains[domain].sortValue) : QStringLiteral("cDomainName");
+        domain >= 0 ? QLatin1String(kTopLevelDomains[domain].sortValue) : QStringLiteral("cDomainName");
     bool stored = false;
     keepShownNames(
         false, [&] { stored = namesSort().Store(App::instance(), chosen, QStringLiteral("cDomainName")); });

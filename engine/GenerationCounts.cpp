@@ -10,8 +10,8 @@ QString counted(int count, const char* one, const char* several) {
     return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : several);
 }
 
-const QString labelLength = QStringLiteral("a domain name holds at most 63 letters, digits and hyphens");
-const QString labelEdges = QStringLiteral("which a domain name may not");
+const QString kLabelLength = QStringLiteral("a domain name holds at most 63 letters, digits and hyphens");
+const QString kLabelEdges = QStringLiteral("which a domain name may not");
 
 QString refusedReport(int refused, int tooLong, int hyphenAtEdge) {
     // A name may be both too long and edged with a hyphen: the two counts may add up to more.
@@ -20,28 +20,28 @@ QString refusedReport(int refused, int tooLong, int hyphenAtEdge) {
         return notStored +
                (refused == 1 ? QStringLiteral(" because it is too long: ")
                              : QStringLiteral(" because they are too long: ")) +
-               labelLength + u'.';
+               kLabelLength + u'.';
     if (tooLong == 0)
         return notStored +
                (refused == 1 ? QStringLiteral(" because it begins or ends with a hyphen, ")
                              : QStringLiteral(" because they begin or end with a hyphen, ")) +
-               labelEdges + u'.';
+               kLabelEdges + u'.';
     return notStored + QStringLiteral(": ") + counted(tooLong, "is", "are") + QStringLiteral(" too long (") +
-           labelLength + QStringLiteral(") and ") + counted(hyphenAtEdge, "begins or ends", "begin or end") +
-           QStringLiteral(" with a hyphen, ") + labelEdges + u'.';
+           kLabelLength + QStringLiteral(") and ") + counted(hyphenAtEdge, "begins or ends", "begin or end") +
+           QStringLiteral(" with a hyphen, ") + kLabelEdges + u'.';
 }
 
 // Why the keyword gives no domain name, whatever is added to it: its own reasons, every one.
 QString keywordReport(DomainLabel::Faults faults) {
     const QString savedList = QStringLiteral(" The list is saved with its keyword.");
     if (!faults.testFlag(Fault::HyphenAtEdge))
-        return QStringLiteral("The keyword is too long to give any domain name: ") + labelLength + u'.' +
+        return QStringLiteral("The keyword is too long to give any domain name: ") + kLabelLength + u'.' +
                savedList;
     if (!faults.testFlag(Fault::TooLong))
         return QStringLiteral("The keyword gives no domain name: a domain name does not begin or end with a "
                               "hyphen.") +
                savedList;
-    return QStringLiteral("The keyword gives no domain name: ") + labelLength +
+    return QStringLiteral("The keyword gives no domain name: ") + kLabelLength +
            QStringLiteral(" and does not begin or end with a hyphen.") + savedList;
 }
 

@@ -10,7 +10,7 @@ enum DomainListField { listId = 1, listName, listKeyword, listCreated };
 enum DomainNameField {
     nameText = 1,
     firstStatus,
-    nameId = firstStatus + static_cast<int>(topLevelDomains.size()),
+    nameId = firstStatus + static_cast<int>(kTopLevelDomains.size()),
     nameSelected
 };
 enum RegisterDomainField { registerId = 1, registerName, registerAdded, registerSelected };

@@ -27,18 +27,18 @@ struct DomainListRow {
 };
 
 // A candidate name on the "Generate Domain Names" tab: the ticked name in column 1 and one status
-// column for each top-level domain after it, in the order of topLevelDomains.
+// column for each top-level domain after it, in the order of kTopLevelDomains.
 struct DomainNameRow {
     static QString Fields();
     explicit DomainNameRow(const RecordSet& record);
 
     // The grid's columns: the name's and the status columns.
-    static constexpr int gridColumns = 1 + static_cast<int>(topLevelDomains.size());
-    // The grid column that shows a domain's status, by the domain's index in topLevelDomains.
+    static constexpr int kGridColumns = 1 + static_cast<int>(kTopLevelDomains.size());
+    // The grid column that shows a domain's status, by the domain's index in kTopLevelDomains.
     static constexpr int StatusGridColumn(int domain) { return domain + 2; }
     // The domain whose status a grid column shows, or -1 for the name's column and any other.
     static constexpr int GridColumnDomain(int column) {
-        return column >= StatusGridColumn(0) && column <= gridColumns ? column - StatusGridColumn(0) : -1;
+        return column >= StatusGridColumn(0) && column <= kGridColumns ? column - StatusGridColumn(0) : -1;
     }
 
     QString id;
@@ -59,7 +59,7 @@ struct RegisterDomainRow {
 };
 
 // Shows one status of a names row in its grid cell: its status column, the domain's index in
-// topLevelDomains and its status code.
+// kTopLevelDomains and its status code.
 using StatusCell = std::function<void(plugin::DataGridRow& row, int column, int domain, int status)>;
 
 void FillDomainListRow(plugin::DataGridRow& row, const RecordSet& record);

@@ -14,7 +14,7 @@
 #include <QTextStream>
 
 namespace {
-constexpr int maximumListsPerFileImport = 51;
+constexpr int kMaximumListsPerFileImport = 51;
 } // namespace
 
 void DomainNameEngine::ImportLists2() {
@@ -33,7 +33,7 @@ void DomainNameEngine::ImportLists2() {
         window_.SetDomainListID(-1);
         if (SaveDomainListName(line, true))
             ++created;
-        if (created >= frmImportLists2::maximumLists || !platform::YieldToEventLoop())
+        if (created >= frmImportLists2::kMaximumLists || !platform::YieldToEventLoop())
             break;
     }
     LoadDomainsLists();
@@ -52,7 +52,7 @@ void DomainNameEngine::ImportLists() {
         return;
     QTextStream lines(&file);
     int created = 0;
-    while (!lines.atEnd() && created < maximumListsPerFileImport) {
+    while (!lines.atEnd() && created < kMaximumListsPerFileImport) {
         window_.SetDomainListID(-1);
         if (SaveDomainListName(lines.readLine(), true))
             ++created;

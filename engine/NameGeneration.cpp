@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString insertName = QStringLiteral(
+const QString kInsertName = QStringLiteral(
     "INSERT INTO tDomainNames (DomainListID, cDomainName, cDomainNameWithSpaces) VALUES (?, ?, ?)");
 
 } // namespace
@@ -114,10 +114,10 @@ void DomainNameEngine::addCandidate(const CandidateName& candidate) {
     }
     const QVariantList row{window_.DomainListID(), cleaned, candidate.KeywordForm()};
     if (!generation_) {
-        App::instance().SPTExecute(insertName, row);
+        App::instance().SPTExecute(kInsertName, row);
         return;
     }
-    const SqlStatus status = App::instance().SPTRun(insertName, row);
+    const SqlStatus status = App::instance().SPTRun(kInsertName, row);
     if (!status.ok()) {
         if (held)
             held->remove(cleaned);

@@ -10,7 +10,7 @@ namespace {
 
 // Rows read straight through in the time of one look-up through the list's index: about 2.5 when
 // the names lie in the table in name order, 10 when they lie scattered.
-constexpr std::int64_t tableReadPerLookUp = 4;
+constexpr std::int64_t kTableReadPerLookUp = 4;
 
 // A query's integer fields; none when it failed, after the database's message.
 std::optional<std::vector<std::int64_t>> integers(App& app, const QString& query, const QVariantList& values,
@@ -33,7 +33,7 @@ NamesPlan NamesPlanFor(App& app, std::int64_t listRows, std::int64_t listSpan) {
     // In rows read straight through: the look-ups, the whole table, or the list's range and the
     // two walks of the list's index entries that find its ends (an entry costs about a fifth of a
     // row).
-    const std::int64_t throughIndex = listRows * tableReadPerLookUp;
+    const std::int64_t throughIndex = listRows * kTableReadPerLookUp;
     const std::int64_t inRange = listSpan + listRows * 2 / 5;
     if (throughIndex <= tableSpan && throughIndex <= inRange)
         return {QStringLiteral("tDomainNames"), QStringLiteral("DomainListID = ?1")};
@@ -78,7 +78,7 @@ std::optional<NameOrder> NameOrder::Read(App& app, int listId, bool selectedOnly
 
     QString rows = QStringLiteral(" FROM tDomainNames WHERE DomainListID = ?");
     QVariantList values{listId};
-    if (order.listRows * tableReadPerLookUp >= order.listSpan) {
+    if (order.listRows * kTableReadPerLookUp >= order.listSpan) {
         rows = QStringLiteral(" FROM tDomainNames NOT INDEXED WHERE ID BETWEEN ? AND ? AND DomainListID = ?");
         values = {QVariant::fromValue<qint64>(first), QVariant::fromValue<qint64>(last), listId};
     }

@@ -6,8 +6,8 @@
 #include <utility>
 
 namespace {
-constexpr qsizetype blockSize = 32 * 1024; // characters
-constexpr std::size_t fewestSlots = 16;
+constexpr qsizetype kBlockSize = 32 * 1024; // characters
+constexpr std::size_t kFewestSlots = 16;
 } // namespace
 
 std::uint32_t NameSet::hashOf(QStringView name) {
@@ -15,7 +15,7 @@ std::uint32_t NameSet::hashOf(QStringView name) {
 }
 
 void NameSet::reserve(qsizetype names) {
-    const std::size_t wanted = std::bit_ceil(std::max(fewestSlots, 2 * static_cast<std::size_t>(names)));
+    const std::size_t wanted = std::bit_ceil(std::max(kFewestSlots, 2 * static_cast<std::size_t>(names)));
     if (wanted > slots_.size())
         rehash(wanted);
 }
@@ -38,7 +38,7 @@ bool NameSet::contains(QStringView name) const {
 
 bool NameSet::insert(QStringView name) {
     if (static_cast<std::size_t>(2 * (count_ + 1)) > slots_.size())
-        rehash(std::max(fewestSlots, 2 * slots_.size()));
+        rehash(std::max(kFewestSlots, 2 * slots_.size()));
     const std::uint32_t hash = hashOf(name);
     Slot& slot = slots_[find(name, hash)];
     if (slot.size >= 0)
@@ -85,7 +85,7 @@ void NameSet::rehash(std::size_t slotCount) {
 
 QStringView NameSet::store(QStringView name) {
     if (name.size() > blockFree_) {
-        const qsizetype size = std::max(blockSize, name.size());
+        const qsizetype size = std::max(kBlockSize, name.size());
         blocks_.push_back(std::make_unique_for_overwrite<QChar[]>(static_cast<std::size_t>(size)));
         next_ = blocks_.back().get();
         blockFree_ = size;

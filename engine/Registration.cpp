@@ -19,9 +19,9 @@
 
 namespace {
 
-const SortSettings registrationSort{QStringLiteral("RegisterDomains.Order"),
-                                    QStringLiteral("RegisterDomains.Direction"),
-                                    {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
+const SortSettings kRegistrationSort{QStringLiteral("RegisterDomains.Order"),
+                                     QStringLiteral("RegisterDomains.Direction"),
+                                     {QStringLiteral("cDomainName"), QStringLiteral("tAdded")}};
 
 } // namespace
 
@@ -46,7 +46,7 @@ void DomainNameEngine::CheckSelectedRemoveFromRegister(const QString& name) {
 bool DomainNameEngine::AddAllAvailable1DomainName(const QString& statusColumn, const QString& suffix) {
     // The column name stands in the statement text, so it must be one of the domains' columns.
     const bool known =
-        std::any_of(topLevelDomains.begin(), topLevelDomains.end(),
+        std::any_of(kTopLevelDomains.begin(), kTopLevelDomains.end(),
                     [&](const TopLevelDomain& d) { return statusColumn == QLatin1String(d.statusColumn); });
     if (!known)
         return true;
@@ -72,11 +72,11 @@ void DomainNameEngine::AddAllAvailableToRegistration() {
     if (!operation)
         return;
     window_.SetProgress(100);
-    const double stepPerDomain = 100.0 / static_cast<double>(topLevelDomains.size());
-    for (int k = 1; k <= static_cast<int>(topLevelDomains.size()); ++k) {
+    const double stepPerDomain = 100.0 / static_cast<double>(kTopLevelDomains.size());
+    for (int k = 1; k <= static_cast<int>(kTopLevelDomains.size()); ++k) {
         window_.SetProgress(static_cast<int>(std::floor(stepPerDomain * k + 0.5)));
         window_.RedrawNow();
-        const TopLevelDomain& domain = topLevelDomains[k - 1];
+        const TopLevelDomain& domain = kTopLevelDomains[k - 1];
         if (!AddAllAvailable1DomainName(QLatin1String(domain.statusColumn), QLatin1String(domain.suffix)))
             break;
     }
@@ -88,7 +88,7 @@ void DomainNameEngine::LoadRegisterDomains() {
     // It yields while it walks its records: the window starts nothing inside it.
     const platform::LongOperation operation(ShowingRegistrationListStopQuestion());
     App& app = App::instance();
-    const QString orderBy = registrationSort.OrderBy(app, QStringLiteral("cDomainName"));
+    const QString orderBy = kRegistrationSort.OrderBy(app, QStringLiteral("cDomainName"));
     const bool selectedOnly = window_.RegShowsSelectedOnly();
     window_.SetRegShowSelectedOnly(false);
     const auto names = app.SPTSelect(
@@ -135,7 +135,7 @@ void DomainNameEngine::RegShowSelected() {
 
 void DomainNameEngine::RegSortOrder(int column) {
     const QString chosen = column == 2 ? QStringLiteral("tAdded") : QStringLiteral("cDomainName");
-    if (registrationSort.Store(App::instance(), chosen, QStringLiteral("cDomainName")))
+    if (kRegistrationSort.Store(App::instance(), chosen, QStringLiteral("cDomainName")))
         LoadRegisterDomains();
 }
 
@@ -150,7 +150,7 @@ void DomainNameEngine::RegClearList() {
     // must keep its 4, or no double click could take it off again.
     if (app.SPTExecute(QStringLiteral("DELETE FROM tRegisterDomains WHERE 1=1"))) {
         QStringList resets;
-        for (const TopLevelDomain& domain : topLevelDomains)
+        for (const TopLevelDomain& domain : kTopLevelDomains)
             resets << QStringLiteral("UPDATE tDomainNames SET %1 = 2 WHERE %1 = 4")
                           .arg(QLatin1String(domain.statusColumn));
         app.SPTExecute(resets.join(u';') + u';');

@@ -14,7 +14,7 @@ struct TopLevelDomain {
     const char* sortValue;    // "nCOMStatus"
 };
 
-inline constexpr std::array topLevelDomains{std::to_array<TopLevelDomain>({
+inline constexpr std::array kTopLevelDomains{std::to_array<TopLevelDomain>({
     {".com", "nComStatus", "COM", "nCOMStatus"},
     {".org", "nOrgStatus", "ORG", "nORGStatus"},
     {".net", "nNetStatus", "NET", "nNETStatus"},
@@ -25,34 +25,34 @@ inline constexpr std::array topLevelDomains{std::to_array<TopLevelDomain>({
     {".mobi", "nMobiStatus", "MOBI", "nMOBIStatus"},
 })};
 
-// One value for each top-level domain, by its position in topLevelDomains.
-template <typename T> using PerDomain = std::array<T, topLevelDomains.size()>;
+// One value for each top-level domain, by its position in kTopLevelDomains.
+template <typename T> using PerDomain = std::array<T, kTopLevelDomains.size()>;
 
 // "nComStatus, nOrgStatus, ..." for a query's field list, in the order above.
 inline QString StatusColumnList() {
     QStringList columns;
-    for (const TopLevelDomain& domain : topLevelDomains)
+    for (const TopLevelDomain& domain : kTopLevelDomains)
         columns << QLatin1String(domain.statusColumn);
     return columns.join(QStringLiteral(", "));
 }
 
 // "Copy Names" follows the declared column order of the table instead: positions in the list
 // above of ".com", ".net", ".org", ".info", ".me", ".biz", ".us", ".mobi".
-inline constexpr PerDomain<int> copyOrder{0, 2, 1, 3, 4, 5, 6, 7};
+inline constexpr PerDomain<int> kCopyOrder{0, 2, 1, 3, 4, 5, 6, 7};
 
-// Each domain stands in copyOrder exactly once, so a domain added above without its place there
+// Each domain stands in kCopyOrder exactly once, so a domain added above without its place there
 // fails to build.
 static_assert(
     [] {
         PerDomain<bool> seen{};
-        for (const int position : copyOrder) {
+        for (const int position : kCopyOrder) {
             if (position < 0 || position >= static_cast<int>(seen.size()) || seen[position])
                 return false;
             seen[position] = true;
         }
         return true;
     }(),
-    "copyOrder must name every top-level domain once");
+    "kCopyOrder must name every top-level domain once");
 
 // Status codes of a name and domain.
 namespace DomainStatus {

@@ -8,12 +8,12 @@ frmImportLists2::frmImportLists2(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmImportLists2>()) {
     ui->setupUi(this);
     ui->txtKeywords->SetBounds(
-        keptLines, keptCharacters,
+        kKeptLines, kKeptCharacters,
         QStringLiteral("Only the start of the pasted text was kept, at most %1 lines and %2 characters: the "
                        "import makes at most %3 lists, from the lines at the top.")
-            .arg(keptLines)
-            .arg(keptCharacters)
-            .arg(maximumLists));
+            .arg(kKeptLines)
+            .arg(kKeptCharacters)
+            .arg(kMaximumLists));
     platform::KeepCaptionsFitted(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -14,11 +14,11 @@ class frmImportLists2;
 class frmImportLists2 : public QDialog {
 public:
     // The most lists that one import makes.
-    static constexpr int maximumLists = 50;
+    static constexpr int kMaximumLists = 50;
     // The area keeps the lines of one import with room for blank lines, repeats and names that
     // exist, which make no list; and no more characters than it lays out at once.
-    static constexpr int keptLines = 20 * maximumLists;
-    static constexpr int keptCharacters = 50'000;
+    static constexpr int kKeptLines = 20 * kMaximumLists;
+    static constexpr int kKeptCharacters = 50'000;
 
     explicit frmImportLists2(QWidget* parent = nullptr);
     ~frmImportLists2() override;

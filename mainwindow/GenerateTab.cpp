@@ -60,9 +60,9 @@ void frmMain::grdDomainNames_ControlCreated() {
     grid.Column(1).SetCellFactoryID(3);
     grid.Column(1).SetWidth(300);
     grid.Column(1).SetMinWidth(170);
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain) {
         plugin::DataGridColumn status = grid.Column(DomainNameRow::StatusGridColumn(domain));
-        status.Header().SetText(QLatin1String(topLevelDomains[static_cast<std::size_t>(domain)].suffix));
+        status.Header().SetText(QLatin1String(kTopLevelDomains[static_cast<std::size_t>(domain)].suffix));
         status.SetCellFactoryID(1);
         status.SetWidth(55);
     }

@@ -21,7 +21,7 @@ struct BuiltInLink {
     const char* path; // on the publisher's web site
 };
 
-constexpr std::array<BuiltInLink, 8> builtInLinks = {{
+constexpr std::array<BuiltInLink, 8> kBuiltInLinks = {{
     {"Lantrow Keyword Crafter", "/keywordcrafter.html"},
     {"Lantrow Niche Finder", "/nichefinder.html"},
     {"Lantrow Article Studio", "/articlestudio.html"},
@@ -35,11 +35,11 @@ constexpr std::array<BuiltInLink, 8> builtInLinks = {{
 } // namespace
 
 QString frmMain::BuiltInLinkCaption(int number) {
-    return QLatin1String(builtInLinks.at(number - 1).caption);
+    return QLatin1String(kBuiltInLinks.at(number - 1).caption);
 }
 
 QString frmMain::BuiltInLinkAddress(int number) {
-    return ServiceAddresses::PublisherWebSite() + QLatin1String(builtInLinks.at(number - 1).path);
+    return ServiceAddresses::PublisherWebSite() + QLatin1String(kBuiltInLinks.at(number - 1).path);
 }
 
 void frmMain::connectMainTab() {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-constexpr PerDomain<OptionBox> domainBoxes{{
+constexpr PerDomain<OptionBox> kDomainBoxes{{
     {&Ui::frmMain::chkDomainCom, "Chk Domain COM", "TRUE"},
     {&Ui::frmMain::chkDomainOrg, "Chk Domain ORG", "TRUE"},
     {&Ui::frmMain::chkDomainNet, "Chk Domain NET", "TRUE"},
@@ -21,11 +21,11 @@ constexpr bool complete(const OptionBox& row) {
     return row.box != nullptr && row.settingKey != nullptr && row.defaultValue != nullptr;
 }
 
-// A domain added to topLevelDomains without its box above fails to build.
-static_assert(std::all_of(domainBoxes.begin(), domainBoxes.end(), complete),
+// A domain added to kTopLevelDomains without its box above fails to build.
+static_assert(std::all_of(kDomainBoxes.begin(), kDomainBoxes.end(), complete),
               "every top-level domain needs its check box and its setting");
 
-constexpr OptionBox generatorBoxes[] = {
+constexpr OptionBox kGeneratorBoxes[] = {
     {&Ui::frmMain::chkMisSPMissing, "Chk Missing Letters", "FALSE"},
     {&Ui::frmMain::chkMisSPDouble, "Chk Double Letters", "FALSE"},
     {&Ui::frmMain::chkMisSPReverse, "Chk Reversed Letters", "FALSE"},
@@ -35,15 +35,15 @@ constexpr OptionBox generatorBoxes[] = {
     {&Ui::frmMain::chkGenMisspellings, "Chk Misspellings", "FALSE"},
 };
 
-constexpr auto savedBoxes = [] {
-    std::array<OptionBox, domainBoxes.size() + std::size(generatorBoxes)> all{};
-    std::copy(std::begin(generatorBoxes), std::end(generatorBoxes),
-              std::copy(domainBoxes.begin(), domainBoxes.end(), all.begin()));
+constexpr auto kSavedBoxes = [] {
+    std::array<OptionBox, kDomainBoxes.size() + std::size(kGeneratorBoxes)> all{};
+    std::copy(std::begin(kGeneratorBoxes), std::end(kGeneratorBoxes),
+              std::copy(kDomainBoxes.begin(), kDomainBoxes.end(), all.begin()));
     return all;
 }();
 
 } // namespace
 
 std::span<const OptionBox> SavedOptionBoxes() {
-    return savedBoxes;
+    return kSavedBoxes;
 }

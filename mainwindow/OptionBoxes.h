@@ -16,8 +16,8 @@ struct OptionBox {
     const char* defaultValue; // "TRUE" or "FALSE": the state before anything is stored
 };
 
-// The check box of each top-level domain, by its index in topLevelDomains.
-extern const PerDomain<OptionBox> domainBoxes;
+// The check box of each top-level domain, by its index in kTopLevelDomains.
+extern const PerDomain<OptionBox> kDomainBoxes;
 
 // Every box whose state is kept, in the order in which they are restored: the domains' boxes
 // first, then the generator's options.

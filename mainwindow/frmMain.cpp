@@ -116,7 +116,7 @@ void frmMain::colourGroupTitles() {
 // which may be while its page is hidden, so it has the size of its place before it opens.
 void frmMain::setUpGrids() {
     ApplyGridDesign(domainLists_, {3, 16, false});
-    ApplyGridDesign(domainNames_, {DomainNameRow::gridColumns, 20, true});
+    ApplyGridDesign(domainNames_, {DomainNameRow::kGridColumns, 20, true});
     ApplyGridDesign(registerDomains_, {2, 16, false});
     ApplyGridDesign(maintAddOns_, {3, 16, false});
     hostGrid(domainLists_, ui->grdDomainLists);
@@ -269,9 +269,9 @@ void frmMain::RedrawNow() {
 }
 
 QCheckBox* frmMain::DomainBox(int domain) const {
-    if (domain < 0 || domain >= static_cast<int>(domainBoxes.size()))
+    if (domain < 0 || domain >= static_cast<int>(kDomainBoxes.size()))
         return nullptr;
-    return (*ui).*domainBoxes[static_cast<std::size_t>(domain)].box;
+    return (*ui).*kDomainBoxes[static_cast<std::size_t>(domain)].box;
 }
 
 bool frmMain::IsDomainTicked(int index) const {

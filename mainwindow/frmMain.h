@@ -76,7 +76,7 @@ public:
 
     // --- controls
     platform::TabPanel* TabPanel1() const;
-    // The check box of a top-level domain by its index in topLevelDomains, or null for none.
+    // The check box of a top-level domain by its index in kTopLevelDomains, or null for none.
     QCheckBox* DomainBox(int domain) const;
     QLabel* lblHearFromYou1() const;
     QLabel* lblHearFromYou2() const;

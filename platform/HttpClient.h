@@ -19,7 +19,7 @@ public:
 
     // Larger than any answer of the program's services; each caller sets the limit of its own
     // protocol.
-    static constexpr qint64 defaultAnswerLimit = 1024 * 1024;
+    static constexpr qint64 kDefaultAnswerLimit = 1024 * 1024;
 
     void SetFormData(FormFields fields) { fields_ = std::move(fields); }
     // The most bytes an answer body may hold. A longer answer is aborted as it arrives.
@@ -35,7 +35,7 @@ public:
 
 private:
     FormFields fields_;
-    qint64 answerLimit_ = defaultAnswerLimit;
+    qint64 answerLimit_ = kDefaultAnswerLimit;
     int lastStatus_ = 0;
 };
 

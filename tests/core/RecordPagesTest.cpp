@@ -26,7 +26,7 @@ protected:
 
 TEST_F(RecordPagesTest, EachRowIsReadFromItsPage) {
     RecordPages pages = Pages();
-    const int page = RecordPages::pageRows;
+    const int page = RecordPages::kPageRows;
     const int lastPage = 1000 % page;
     const struct {
         int row;
@@ -75,12 +75,12 @@ TEST_F(RecordPagesTest, ADeepPageCostsWhatTheFirstOneCosts) {
     const std::int64_t top = stepsFor(1);
     EXPECT_GT(top, 0);
     EXPECT_LE(stepsFor(500), top);
-    EXPECT_LE(stepsFor(1000 - RecordPages::pageRows), top);
+    EXPECT_LE(stepsFor(1000 - RecordPages::kPageRows), top);
 }
 
 TEST_F(RecordPagesTest, PagesAskedForLeastLatelyMakeRoom) {
     RecordPages pages = Pages();
-    const int page = RecordPages::pageRows;
+    const int page = RecordPages::kPageRows;
     for (int p = 0; p < 20; ++p) // more pages than are kept; the first is asked for again each time
         ASSERT_TRUE(pages.At(p * page + 1) && pages.At(1));
     const int read = pages.RowsRead();

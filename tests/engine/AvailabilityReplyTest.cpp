@@ -13,7 +13,7 @@ constexpr int F = DomainStatus::NotAvailable;
 TEST(AvailabilityReplyTest, ItemsGiveTheirDomainsCodes) {
     const struct {
         const char* reply;
-        PerDomain<int> codes; // in the order of topLevelDomains, 0 where no item names the domain
+        PerDomain<int> codes; // in the order of kTopLevelDomains, 0 where no item names the domain
     } cases[] = {
         {"shoes.com=T,shoes.org=F,shoes.net=t", {T, F, T}},
         {"shoes.com=T\n", {T}},                  // the flag is read trimmed
@@ -38,11 +38,11 @@ TEST(AvailabilityReplyTest, ItemsGiveTheirDomainsCodes) {
 TEST(AvailabilityReplyTest, EveryDomainOfTheTableIsReadByItsKey) {
     QStringList items;
     PerDomain<int> codes{};
-    for (std::size_t domain = 0; domain < topLevelDomains.size(); ++domain) {
+    for (std::size_t domain = 0; domain < kTopLevelDomains.size(); ++domain) {
         // Every other domain free, in lower case as the batch check asks.
         const bool free = domain % 2 == 0;
         items << QStringLiteral("shoes.%1=%2")
-                     .arg(QString::fromLatin1(topLevelDomains[domain].replyKey).toLower(), free ? "T" : "F");
+                     .arg(QString::fromLatin1(kTopLevelDomains[domain].replyKey).toLower(), free ? "T" : "F");
         codes[domain] = free ? T : F;
     }
     EXPECT_EQ(ReadAvailabilityReply(items.join(',')), codes);

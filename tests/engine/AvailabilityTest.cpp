@@ -20,17 +20,17 @@ protected:
     void Reply(const QByteArray& body) {
         stub.SetHandler([body](const HttpStub::Request&) { return HttpStub::Reply::Text(body); });
     }
-    // The row's status codes in the order of topLevelDomains, "-" for an empty one.
+    // The row's status codes in the order of kTopLevelDomains, "-" for an empty one.
     QString Statuses(int id = 7) {
         QStringList codes;
-        for (const TopLevelDomain& domain : topLevelDomains)
+        for (const TopLevelDomain& domain : kTopLevelDomains)
             codes << QStringLiteral("IFNULL(%1, '-')").arg(QLatin1String(domain.statusColumn));
         return Column("SELECT " + codes.join(" || ") + " FROM tDomainNames WHERE ID = ?", {id}).value(0);
     }
     // Sets every status code of every name to the value.
     void SetStatuses(const QString& value) {
         QStringList assignments;
-        for (const TopLevelDomain& domain : topLevelDomains)
+        for (const TopLevelDomain& domain : kTopLevelDomains)
             assignments << QStringLiteral("%1 = %2").arg(QLatin1String(domain.statusColumn), value);
         ASSERT_TRUE(app->SPTExecute("UPDATE tDomainNames SET " + assignments.join(", ")));
     }
@@ -42,7 +42,7 @@ TEST_F(AvailabilityTest, RequestAsksForTheTickedDomainsInOrder) {
     PerDomain<bool> every;
     every.fill(true);
     QStringList everyItem;
-    for (const TopLevelDomain& domain : topLevelDomains)
+    for (const TopLevelDomain& domain : kTopLevelDomains)
         everyItem << "shoes" + QLatin1String(domain.suffix);
     const struct {
         PerDomain<bool> ticked;

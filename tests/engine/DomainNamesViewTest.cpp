@@ -286,8 +286,8 @@ TEST_F(DomainNamesViewTest, ADeepPageCostsWhatTheFirstOneCosts) {
             EXPECT_TRUE(pages->At(row)) << c.order << row;
             return app->oDB->QuerySteps() - before;
         };
-        const std::int64_t top = stepsFor(RecordPages::pageRows + 1);
-        EXPECT_LE(stepsFor(pages->RecordCount() - RecordPages::pageRows), top) << c.order << c.selectedOnly;
+        const std::int64_t top = stepsFor(RecordPages::kPageRows + 1);
+        EXPECT_LE(stepsFor(pages->RecordCount() - RecordPages::kPageRows), top) << c.order << c.selectedOnly;
     }
 }
 

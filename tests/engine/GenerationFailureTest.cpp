@@ -9,9 +9,9 @@ QString stopQuestion(const QString& problem) {
     return problem + "\n\nStop generating names? The list keeps the names stored so far.";
 }
 
-const QStringList catMisspellings{"cat", "at",  "ct",  "ca",  "ccat", "caat", "catt", "act", "cta",
-                                  "xat", "dat", "fat", "vat", "cqt",  "cwt",  "cst",  "cxt", "czt",
-                                  "car", "ca5", "ca6", "cay", "cah",  "cag",  "caf"};
+const QStringList kCatMisspellings{"cat", "at",  "ct",  "ca",  "ccat", "caat", "catt", "act", "cta",
+                                   "xat", "dat", "fat", "vat", "cqt",  "cwt",  "cst",  "cxt", "czt",
+                                   "car", "ca5", "ca6", "cay", "cah",  "cag",  "caf"};
 
 } // namespace
 
@@ -45,7 +45,7 @@ TEST_F(GenerationFailureTest, AFailedInsertIsTriedAgainByTheSameCandidateLater) 
 TEST_F(GenerationFailureTest, ACandidateTheDatabaseRollsBackIsTheOnlyOneMissing) {
     RefuseInserts("NEW.cDomainName = 'cta'");
     TickAllMisspellings();
-    QStringList withoutCta = catMisspellings;
+    QStringList withoutCta = kCatMisspellings;
     withoutCta.removeOne("cta");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);

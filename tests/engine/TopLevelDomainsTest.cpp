@@ -13,8 +13,8 @@ TEST_F(TopLevelDomainsTest, NamesGridShowsEachDomainsStatusInItsColumn) {
     QStringList columns{"ID", "DomainListID", "cDomainName"};
     QStringList values{"7", "1", "'shoes'"};
     QStringList shown{"shoes"};
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
-        columns << QLatin1String(topLevelDomains[static_cast<std::size_t>(domain)].statusColumn);
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain) {
+        columns << QLatin1String(kTopLevelDomains[static_cast<std::size_t>(domain)].statusColumn);
         values << QString::number(domain);
         shown << QString::number(domain);
     }
@@ -24,19 +24,20 @@ TEST_F(TopLevelDomainsTest, NamesGridShowsEachDomainsStatusInItsColumn) {
     engine.LoadDomainNames();
     ASSERT_EQ(window.names.Rows(), 1);
     EXPECT_EQ(window.names.Row(1).ItemData().toString(), "7");
-    EXPECT_EQ(FakeEngineWindow::Rows(window.names, DomainNameRow::gridColumns), QStringList{shown.join('|')});
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+    EXPECT_EQ(FakeEngineWindow::Rows(window.names, DomainNameRow::kGridColumns),
+              QStringList{shown.join('|')});
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain)
         EXPECT_EQ(DomainNameRow::GridColumnDomain(DomainNameRow::StatusGridColumn(domain)), domain);
-    for (int column : {0, 1, DomainNameRow::gridColumns + 1})
+    for (int column : {0, 1, DomainNameRow::kGridColumns + 1})
         EXPECT_EQ(DomainNameRow::GridColumnDomain(column), -1) << column;
 }
 
 TEST_F(TopLevelDomainsTest, EachStatusColumnsHeaderSortsByItsDomain) {
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain) {
         engine.DomainNamesSortOrder(DomainNameRow::StatusGridColumn(domain));
         EXPECT_EQ(app->GetSetting("DomainNames.Order", "?"),
-                  QLatin1String(topLevelDomains[static_cast<std::size_t>(domain)].sortValue));
+                  QLatin1String(kTopLevelDomains[static_cast<std::size_t>(domain)].sortValue));
     }
-    engine.DomainNamesSortOrder(DomainNameRow::gridColumns + 1);
+    engine.DomainNamesSortOrder(DomainNameRow::kGridColumns + 1);
     EXPECT_EQ(app->GetSetting("DomainNames.Order", "?"), "cDomainName");
 }

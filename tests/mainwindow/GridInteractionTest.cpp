@@ -130,7 +130,7 @@ TEST_F(GridInteractionTest, ABigListReadsOnlyTheRowsItShows) {
     REALSQLDataGrid& grid = window.grdDomainNames();
     ASSERT_EQ(grid.Rows(), 5000);
     // The rows on screen lie in at most two pages.
-    const int mostRead = 2 * RecordPages::pageRows;
+    const int mostRead = 2 * RecordPages::kPageRows;
     EXPECT_LE(grid.DataPages()->RowsRead(), mostRead);
 
     grid.SetVScrollValue(2500);

@@ -12,7 +12,7 @@
 namespace {
 
 // No display shows more than this many frames a second.
-constexpr double fastestDisplayHz = 100;
+constexpr double kFastestDisplayHz = 100;
 
 } // namespace
 
@@ -40,7 +40,7 @@ TEST_F(PaintingDuringLongWorkTest, TheWindowIsPaintedAtADisplaysRateNotAtEveryYi
         Click(c.button);
         const double seconds = elapsed.nsecsElapsed() / 1e9;
         EXPECT_EQ(Column(c.done).value(0).toLongLong(), c.expected) << c.operation;
-        EXPECT_LE(counter.frames, seconds * fastestDisplayHz + 2)
+        EXPECT_LE(counter.frames, seconds * kFastestDisplayHz + 2)
             << c.operation << " took " << seconds << " s";
     }
 }

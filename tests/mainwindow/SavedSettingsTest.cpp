@@ -18,9 +18,9 @@
 namespace {
 
 // The option boxes beside the domains' boxes.
-const char* const generatorBoxes[] = {"chkMisSPMissing",   "chkMisSPDouble", "chkMisSPReverse",
-                                      "chkMisSPKeyboard",  "chkHyphens",     "chkGenAddOns",
-                                      "chkGenMisspellings"};
+const char* const kGeneratorBoxes[] = {"chkMisSPMissing",   "chkMisSPDouble", "chkMisSPReverse",
+                                       "chkMisSPKeyboard",  "chkHyphens",     "chkGenAddOns",
+                                       "chkGenMisspellings"};
 
 } // namespace
 
@@ -37,9 +37,9 @@ protected:
     }
     QStringList Ticked() {
         QList<QCheckBox*> boxes;
-        for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain)
+        for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain)
             boxes << Window().DomainBox(domain);
-        for (const char* name : generatorBoxes)
+        for (const char* name : kGeneratorBoxes)
             boxes << Box(name);
         QStringList ticked;
         for (QCheckBox* box : boxes)
@@ -110,8 +110,8 @@ TEST_F(SavedSettingsTest, EveryToggleIsStoredAtOnce) {
 // Each top-level domain has its own box, named for it, whose state is kept under its own key
 // and is what the engine reads as the domain ticked.
 TEST_F(SavedSettingsTest, EachDomainHasItsBoxAndItsSetting) {
-    for (int domain = 0; domain < static_cast<int>(topLevelDomains.size()); ++domain) {
-        const TopLevelDomain& tld = topLevelDomains[static_cast<std::size_t>(domain)];
+    for (int domain = 0; domain < static_cast<int>(kTopLevelDomains.size()); ++domain) {
+        const TopLevelDomain& tld = kTopLevelDomains[static_cast<std::size_t>(domain)];
         QCheckBox* box = Window().DomainBox(domain);
         ASSERT_NE(box, nullptr) << tld.suffix;
         EXPECT_EQ(box->objectName().toLower(), "chkdomain" + QLatin1String(tld.suffix + 1)) << tld.suffix;
@@ -123,7 +123,7 @@ TEST_F(SavedSettingsTest, EachDomainHasItsBoxAndItsSetting) {
             EXPECT_EQ(app->GetSetting(key, "?"), ticked ? "True" : "False") << tld.suffix;
         }
     }
-    EXPECT_EQ(Window().DomainBox(static_cast<int>(topLevelDomains.size())), nullptr);
+    EXPECT_EQ(Window().DomainBox(static_cast<int>(kTopLevelDomains.size())), nullptr);
 }
 
 TEST_F(SavedSettingsTest, CloseStoresTheBoundsUntilAStoreFails) {

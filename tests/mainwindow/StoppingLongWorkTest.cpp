@@ -11,9 +11,9 @@ namespace {
 
 enum class Asks { Escape, CloseBox, Quit };
 
-const QString checkingQuestion =
+const QString kCheckingQuestion =
     QStringLiteral("Stop checking the remaining names? They keep their status codes as they are.");
-const QString generatingQuestion =
+const QString kGeneratingQuestion =
     QStringLiteral("Stop generating names? The list keeps the names stored so far.");
 
 } // namespace
@@ -90,7 +90,7 @@ TEST_F(StoppingLongWorkTest, ABatchCheckAsksAndStopsAtOnceKeepingTheCodesOfTheNa
         for (int i = 0; i < 10; ++i)
             expected << QStringLiteral("name%1=%2").arg(i).arg(i < c.checked ? "2" : "-");
         EXPECT_EQ(TickedCodes(), expected) << c.name;
-        ASSERT_EQ(dialogs.Texts(), QStringList{checkingQuestion}) << c.name;
+        ASSERT_EQ(dialogs.Texts(), QStringList{kCheckingQuestion}) << c.name;
         EXPECT_EQ(DialogRecorder::EscapeCaption(dialogs.Requests()[0]), "Stop Checking");
         EXPECT_EQ(Window().isVisible(), !c.closes) << c.name;
         EXPECT_EQ(StoredBounds().size(), c.closes ? 4 : 0) << c.name;
@@ -113,7 +113,7 @@ TEST_F(StoppingLongWorkTest, AGenerationStoppedFromTheCloseBoxKeepsItsNamesAndTh
     bool sliceOpenWhenAsked = true;
     platform::SetDialogResponder([&](const platform::DialogRequest& request) {
         sliceOpenWhenAsked = app->oDB->InTransaction();
-        EXPECT_EQ(request.text, generatingQuestion);
+        EXPECT_EQ(request.text, kGeneratingQuestion);
         return 0; // "Stop Generating"
     });
     QTimer::singleShot(0, &Window(), [this] { Ask(Asks::CloseBox); });

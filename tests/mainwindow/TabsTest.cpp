@@ -153,7 +153,7 @@ TEST_F(TabsTest, ImportBoxKeepsFromABigPasteWhatTheImportCanUse) {
     });
     Click("cmdImportList");
     platform::SetModalResponder({});
-    EXPECT_EQ(held, lines.mid(0, frmImportLists2::keptLines).join('\n'));
+    EXPECT_EQ(held, lines.mid(0, frmImportLists2::kKeptLines).join('\n'));
     EXPECT_EQ(dialogs.Texts(),
               QStringList{"Only the start of the pasted text was kept, at most 1000 lines and "
                           "50000 characters: the import makes at most 50 lists, from the "

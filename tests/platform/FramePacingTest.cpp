@@ -23,7 +23,7 @@ protected:
 };
 
 // No display shows more than this many frames a second.
-constexpr double fastestDisplayHz = 100;
+constexpr double kFastestDisplayHz = 100;
 
 } // namespace
 
@@ -65,7 +65,7 @@ TEST_F(FramePacingTest, ALoopThatYieldsIsPaintedWhileItRunsAtADisplaysRate) {
         widget.paints = 0;
         const double seconds = yieldWhileChanging(repaintAtOnce);
         EXPECT_GE(widget.paints, 1) << "repaint at once: " << repaintAtOnce;
-        EXPECT_LE(widget.paints, seconds * fastestDisplayHz + 2) << "repaint at once: " << repaintAtOnce;
+        EXPECT_LE(widget.paints, seconds * kFastestDisplayHz + 2) << "repaint at once: " << repaintAtOnce;
         // A change held back at the loop's end is painted when its frame is due.
         const int painted = widget.paints;
         change(repaintAtOnce);

@@ -14,9 +14,10 @@ using platform::LongOperation;
 
 namespace {
 
-const LongOperation::StopQuestion checking{QStringLiteral("Stop checking?"), QStringLiteral("Stop Checking")};
+const LongOperation::StopQuestion kChecking{QStringLiteral("Stop checking?"),
+                                            QStringLiteral("Stop Checking")};
 // The question of work that runs inside another operation.
-const LongOperation::StopQuestion nested{QStringLiteral("Stop reading?"), QStringLiteral("Stop")};
+const LongOperation::StopQuestion kNested{QStringLiteral("Stop reading?"), QStringLiteral("Stop")};
 
 // A widget whose paint runs a long operation that yields, as a grid's paint does when it walks
 // its record set to a row it draws.
@@ -36,7 +37,7 @@ protected:
         ++paints;
         painting = true;
         {
-            const LongOperation walk(nested);
+            const LongOperation walk(kNested);
             if (duringPaint)
                 duringPaint();
             platform::YieldToEventLoop();
@@ -51,16 +52,16 @@ TEST(LongOperationTest, WaitingActionsRunFromTheEventLoopOnceTheOutermostOperati
     QStringList log;
     LongOperation::WhenIdle([&] { log << "idle at once"; });
     {
-        const LongOperation outer(checking);
+        const LongOperation outer(kChecking);
         {
-            const LongOperation inner(nested);
+            const LongOperation inner(kNested);
             EXPECT_TRUE(LongOperation::IsRunning());
             LongOperation::WhenIdle([&] { log << "first"; });
         }
         LongOperation::WhenIdle([&] {
             log << "second";
             // An action may start another operation; its own waiting actions follow it.
-            const LongOperation again(checking);
+            const LongOperation again(kChecking);
             LongOperation::WhenIdle([&] { log << "third"; });
         });
         EXPECT_EQ(log, QStringList{"idle at once"});
@@ -92,15 +93,15 @@ TEST(LongOperationTest, StopMarksTheRunningOperationsAndWhatStartsAfterItRunsAsU
         dialogs.Answer(c.answer);
         QStringList log;
         {
-            const LongOperation check(checking);
+            const LongOperation check(kChecking);
             {
-                const LongOperation request(nested);
+                const LongOperation request(kNested);
                 LongOperation::AskToStop([&] { log << "closed"; });
                 EXPECT_EQ(LongOperation::StopRequested(), c.stopped) << c.answer;
                 EXPECT_EQ(platform::YieldToEventLoop(), !c.stopped) << c.answer;
             }
             EXPECT_EQ(LongOperation::StopRequested(), c.stopped) << c.answer;
-            const LongOperation reload(nested);
+            const LongOperation reload(kNested);
             EXPECT_FALSE(LongOperation::StopRequested()) << "begun after the answer";
         }
         EXPECT_TRUE(log.isEmpty());
@@ -120,14 +121,14 @@ TEST(LongOperationTest, StopMarksTheRunningOperationsAndWhatStartsAfterItRunsAsU
 // starts as usual once it has ended.
 TEST(LongOperationTest, AnOperationTheUserStartsDoesNotStartWhileOneRuns) {
     {
-        const auto first = LongOperation::Start(checking);
+        const auto first = LongOperation::Start(kChecking);
         ASSERT_TRUE(first.has_value());
-        EXPECT_FALSE(LongOperation::Start(checking).has_value());
-        const LongOperation inner(nested);
-        EXPECT_FALSE(LongOperation::Start(checking).has_value());
+        EXPECT_FALSE(LongOperation::Start(kChecking).has_value());
+        const LongOperation inner(kNested);
+        EXPECT_FALSE(LongOperation::Start(kChecking).has_value());
     }
     EXPECT_FALSE(LongOperation::IsRunning());
-    const auto again = LongOperation::Start(checking);
+    const auto again = LongOperation::Start(kChecking);
     ASSERT_TRUE(again.has_value());
     EXPECT_TRUE(LongOperation::IsRunning());
     EXPECT_EQ(again->Question().text, "Stop checking?");
@@ -145,7 +146,7 @@ TEST(LongOperationTest, AStopAskedInsideAPaintIsAskedOutsideItOrNotAtAllOnceTheO
     widget.duringPaint = [&] { LongOperation::AskToStop([&] { log << "closed"; }); };
     QTest::qWait(150); // a frame is due: the paint below is not held back while the operation runs
     {
-        const LongOperation check(checking);
+        const LongOperation check(kChecking);
         widget.repaint();
         ASSERT_EQ(widget.paints, 1);
         EXPECT_TRUE(askedInPaint.empty());
@@ -194,10 +195,10 @@ TEST(LongOperationTest, AStopAskedInsideAPaintWaitsForAMessageOpenedMeanwhileAnd
         widget.duringPaint = [&] { LongOperation::AskToStop([&] { log << "closed"; }); };
         QTest::qWait(150); // a frame is due: the paint below is not held back while the operation runs
         {
-            const LongOperation check(checking);
+            const LongOperation check(kChecking);
             widget.repaint();
             widget.duringPaint = {};
-            if (platform::AskToStopOrGoOn(QStringLiteral("Problem"), checking.stopCaption))
+            if (platform::AskToStopOrGoOn(QStringLiteral("Problem"), kChecking.stopCaption))
                 LongOperation::StopRunning();
             if (!c.endsWithTheMessage)
                 platform::YieldToEventLoop();
@@ -215,7 +216,7 @@ TEST(LongOperationTest, NoStopQuestionOpensOverAnotherQuestion) {
         LongOperation::AskToStop(); // the close box while the message is open
         return 0;
     });
-    const LongOperation check(checking);
+    const LongOperation check(kChecking);
     platform::Alert(QStringLiteral("Problem"));
     platform::SetDialogResponder({});
     EXPECT_EQ(asked, QStringList{"Problem"});

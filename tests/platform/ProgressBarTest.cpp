@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int barWidth = 797;
-constexpr int barHeight = 9;
+constexpr int kBarWidth = 797;
+constexpr int kBarHeight = 9;
 
 // The columns of the bar's middle row that the fill changes from the empty bar.
 int FilledWidth(QWidget& bar, const QImage& empty) {
@@ -31,11 +31,11 @@ int FilledWidth(QWidget& bar, const QImage& empty) {
 
 TEST(ProgressBarTest, FillsTheShareOfItsWidthThatItsValueGives) {
     platform::ProgressBar bar;
-    bar.resize(barWidth, barHeight);
+    bar.resize(kBarWidth, kBarHeight);
     QProgressBar toolkit;
     toolkit.setRange(0, 100);
     toolkit.setTextVisible(false);
-    toolkit.resize(barWidth, barHeight);
+    toolkit.resize(kBarWidth, kBarHeight);
     const QImage empty = bar.grab().toImage();
     toolkit.setValue(0);
     const QImage toolkitEmpty = toolkit.grab().toImage();
@@ -43,7 +43,7 @@ TEST(ProgressBarTest, FillsTheShareOfItsWidthThatItsValueGives) {
         bar.SetValue(value);
         toolkit.setValue(std::min(value, 100));
         const int filled = FilledWidth(bar, empty);
-        EXPECT_NEAR(filled, barWidth * std::min(value, 100) / 100, 4) << value;
+        EXPECT_NEAR(filled, kBarWidth * std::min(value, 100) / 100, 4) << value;
         EXPECT_NEAR(filled, FilledWidth(toolkit, toolkitEmpty), 1) << value;
     }
     bar.SetValue(0);

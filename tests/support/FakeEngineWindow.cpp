@@ -17,7 +17,7 @@ FakeEngineWindow::FakeEngineWindow() {
         domainListID = static_cast<int>(lists.Row(last > 0 ? last : 1).ItemData().toLongLong());
     };
 
-    names.SetInteger("Cols", DomainNameRow::gridColumns);
+    names.SetInteger("Cols", DomainNameRow::kGridColumns);
     // The status cells show the status code as text: the fake draws no pictures.
     names.RequestRowData = [](plugin::DataGridRow& row, RecordSet& record) {
         FillDomainNameRow(row, record, [](plugin::DataGridRow& cells, int column, int, int status) {
