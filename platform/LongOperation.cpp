@@ -82,7 +82,7 @@ bool modalDialogOpen() {
 }
 
 // How often a stop question that waits behind a modal window of the toolkit's own looks again.
-constexpr std::chrono::milliseconds modalWindowPoll(100);
+constexpr std::chrono::milliseconds kModalWindowPoll(100);
 
 } // namespace
 
@@ -101,7 +101,7 @@ void LongOperation::askOutsidePaint() {
         return;
     }
     if (modalDialogOpen()) {
-        QTimer::singleShot(modalWindowPoll, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
+        QTimer::singleShot(kModalWindowPoll, QCoreApplication::instance(), &LongOperation::askOutsidePaint);
         return;
     }
     std::vector<Action> afterStop;
